@@ -155,8 +155,13 @@ std::string FirstKeyLabel(const Bindings& bindings, Action action, bool arrows)
     return keys.empty() ? std::string("-") : KeyLabel(keys.front(), arrows);
 }
 
-bool KeysAtDefaults(const Bindings& bindings, std::initializer_list<Action> actions)
+bool KeysAtDefaults(const Bindings& bindings, std::span<const Action> actions)
 {
     static const Bindings kDefaults = DefaultBindings();
     return std::ranges::all_of(actions, [&](Action a) { return bindings.Keys(a) == kDefaults.Keys(a); });
+}
+
+bool KeysAtDefaults(const Bindings& bindings, std::initializer_list<Action> actions)
+{
+    return KeysAtDefaults(bindings, std::span<const Action>(actions.begin(), actions.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,3 +71,4 @@ std::string ButtonLabel(const std::string& button);
 std::string FirstKeyLabel(const Bindings& bindings, Action action, bool arrows = false);
 // Whether every listed action keeps its default keys (the screens' pictures name those).
 bool KeysAtDefaults(const Bindings& bindings, std::initializer_list<Action> actions);
+bool KeysAtDefaults(const Bindings& bindings, std::span<const Action> actions);

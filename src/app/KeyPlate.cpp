@@ -27,6 +27,27 @@ float PlateLineWidth(const PlateLine& line, float scale)
     return TextLineWidth(whole, scale);
 }
 
+platform::Vec2 KeyPlateSize(const PlateLine& line, float scale)
+{
+    return {PlateLineWidth(line, scale) + 2.0f * kMarginX,
+            static_cast<float>(fontsheet::kCellHeight) * scale + 2.0f * kMarginY};
+}
+
+namespace {
+
+float KeyLineScale(const PlateLine& line, float size, float widest)
+{
+    return std::min(size / static_cast<float>(fontsheet::kFontSize), widest / PlateLineWidth(line, 1.0f));
+}
+
+} // namespace
+
+platform::Vec2 KeyLineSize(const PlateLine& line, float size, float widest)
+{
+    const float scale = KeyLineScale(line, size, widest);
+    return {PlateLineWidth(line, scale), static_cast<float>(fontsheet::kCellHeight) * scale};
+}
+
 void DrawPlateRect(platform::Sprite* sprite, const platform::Texture* labels, float left, float top, float width,
                    float height, platform::Color color)
 {
@@ -56,7 +77,7 @@ void DrawRuns(platform::Sprite* sprite, const platform::Texture* font, const Pla
 void DrawKeyLine(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float centreX,
                  float centreY, float size, float widest, int alpha)
 {
-    const float scale = std::min(size / static_cast<float>(fontsheet::kFontSize), widest / PlateLineWidth(line, 1.0f));
+    const float scale = KeyLineScale(line, size, widest);
     const float top = centreY - static_cast<float>(fontsheet::kCellHeight) * scale / 2.0f;
     DrawRuns(sprite, font, line, centreX - PlateLineWidth(line, scale) / 2.0f, top, scale, alpha);
 }

@@ -17,6 +17,9 @@ using PlateLine = std::vector<PlateRun>;
 using screencolours::kHudGold;
 
 float PlateLineWidth(const PlateLine& line, float scale);
+// The room DrawKeyPlate takes, its plate's margins included, and the room DrawKeyLine takes.
+platform::Vec2 KeyPlateSize(const PlateLine& line, float scale);
+platform::Vec2 KeyLineSize(const PlateLine& line, float size, float widest);
 // The line centred on (centreX, centreY) at `scale` of the font's size, over its plate; `alpha`
 // fades both. `labels` is the label sheet, whose white patch makes the plate.
 void DrawKeyPlate(platform::Sprite* sprite, const platform::Texture* font, const platform::Texture* labels,

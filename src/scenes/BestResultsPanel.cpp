@@ -71,6 +71,27 @@ float DrawResultText(platform::Sprite* sprite, const platform::Texture* digits, 
     return static_cast<float>(text.size()) * advance + kDigitCell * scale - advance;
 }
 
+platform::Vec2 BestResultsSize(const BestResults& best, const NewBests& news, float scale)
+{
+    const struct {
+        const std::optional<int>& value;
+        ResultUnit unit;
+        bool isNew;
+    } rows[] = {{best.score, ResultUnit::Count, news.score},
+                {best.percent, ResultUnit::Percent, news.percent},
+                {best.frames, ResultUnit::Time, news.frames}};
+    const auto labelWidth = [](const platform::Rect& r) { return static_cast<float>(r.right - r.left) * kLabelScale; };
+    float width = labelWidth(labels::kBestScore);
+    for (const auto& row : rows) {
+        const float digits = static_cast<float>(ResultText(row.value, row.unit).size());
+        float rowWidth = kNumberX + digits * kDigitAdvance + kDigitCell * kDigitScale - kDigitAdvance;
+        if (row.isNew) rowWidth += 4.0f + labelWidth(labels::kNew);
+        width = std::max(width, rowWidth);
+    }
+    const float labelHeight = static_cast<float>(labels::kBestScore.bottom - labels::kBestScore.top) * kLabelScale;
+    return {width * scale, (2.0f * kRowHeight + labelHeight) * scale};
+}
+
 void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, const platform::Texture* digits,
                      const BestResults& best, const NewBests& news, float x, float y, float scale)
 {

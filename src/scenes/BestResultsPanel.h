@@ -12,6 +12,9 @@
 void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, const platform::Texture* digits,
                      const BestResults& best, const NewBests& news, float x, float y, float scale = 1.0f);
 
+// The room DrawBestResults takes at `scale`.
+platform::Vec2 BestResultsSize(const BestResults& best, const NewBests& news, float scale = 1.0f);
+
 // A stage time of `frames` frames at 60 a second as minutes, seconds and hundredths: "1:18.71".
 std::string StageTimeText(int frames);
 

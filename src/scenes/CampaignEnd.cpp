@@ -5,6 +5,7 @@
 
 #include "app/AssetFiles.h"
 #include "app/Drawing.h"
+#include "app/FontSheet.h"
 #include "app/GameFrame.h"
 #include "app/KeyPlate.h"
 #include "app/ScreenColours.h"
@@ -33,7 +34,45 @@ std::string Beaten(const CampaignClear& clear)
     return clear.beaten.Any() ? "NEW!" : "";
 }
 
+constexpr float kTitleTop = 36.0f;
+constexpr float kTitleScale = 1.2f;
+constexpr float kTableTop = 150.0f;
+constexpr float kKeysY = 670.0f;
+constexpr float kKeysScale = 0.5f;
+
 } // namespace
+
+// Either key returns to the title.
+CCampaignEnd::CCampaignEnd(CGameFrameConstruct* frame)
+    : BaseScene(frame), mResources(frame),
+      mKeys({{.keys = {Action::Start, Action::Title}, .words = TextId::PlateTitle, .joiner = " / "}})
+{
+}
+
+void CCampaignEnd::LayOut()
+{
+    mLayout.Clear();
+    mLayout.Backing("background", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
+    const std::string title = mpFrame->Texts().Get(TextId::CampaignComplete);
+    const float titleWidth = TextLineWidth(title, kTitleScale);
+    mLayout.Words("title", ui::Box::At((1280.0f - titleWidth) / 2.0f, kTitleTop, titleWidth,
+                                       static_cast<float>(fontsheet::kCellHeight) * kTitleScale));
+    // The table on a panel of its own: its heads, a row a stage, and the totals.
+    const int rows = std::min(static_cast<int>(mpFrame->Campaign().Clears().size()), kMostRows);
+    mLayout.Backing("panel", ui::Box::At(kLeft - 30.0f, kTableTop - 16.0f, 1280.0f - 2.0f * (kLeft - 30.0f),
+                                         kRowHeight * static_cast<float>(rows + 2) + 40.0f));
+    const float rowHeight = static_cast<float>(fontsheet::kCellHeight) * kRowScale;
+    const float width = 1280.0f - 2.0f * kLeft;
+    mLayout.Words("heads", ui::Box::At(kLeft, kTableTop, width, rowHeight));
+    for (int i = 0; i < rows; ++i) {
+        mLayout.Words("stage " + std::to_string(i + 1),
+                      ui::Box::At(kLeft, kTableTop + kRowHeight * static_cast<float>(i + 1), width, rowHeight));
+    }
+    mLayout.Words("totals",
+                  ui::Box::At(kLeft, kTableTop + kRowHeight * static_cast<float>(rows + 1) + 10.0f, width, rowHeight));
+    const platform::Vec2 keys = KeyPlateSize(mKeys.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()), kKeysScale);
+    mLayout.Words("keys", ui::Box::Centred(640.0f, kKeysY, keys.x, keys.y));
+}
 
 void CCampaignEnd::Init()
 {
@@ -42,7 +81,7 @@ void CCampaignEnd::Init()
     mpLabelTexture = mResources.LoadTexture(files::kLabels);
     mpMusic = mResources.LoadMusic(files::kClearMusic);
     LoopSound(mpMusic);
-    mMenuKeys.Prime(mpFrame->Input());
+    mMenu.Open(mpFrame->Input(), 0);
 }
 
 void CCampaignEnd::Release()
@@ -56,36 +95,31 @@ void CCampaignEnd::Release()
 SceneId CCampaignEnd::Update()
 {
     ++mCount;
-    mMenuKeys.Update(mpFrame->Input());
-    if (mMenuKeys.Pressed(platform::VK_RETURN) || mMenuKeys.Pressed(platform::VK_M)) return SCENE_TITLE;
+    if (mMenu.Update(mpFrame->Input()).Has(ui::MenuAsk::Select)) return SCENE_TITLE;
     return SCENE_NONE;
 }
 
 void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
 {
+    LayOut();
     DrawSprite(sprite, mpBackTexture, {0, 0, 1280, 720}, {}, platform::Matrix::Translation(0.0f, 0.0f, 0.0f), kWhite);
     const CTexts& texts = mpFrame->Texts();
     const std::vector<CampaignClear>& clears = mpFrame->Campaign().Clears();
-    const int rows = std::min(static_cast<int>(clears.size()), kMostRows);
 
-    const std::string title = texts.Get(TextId::CampaignComplete);
-    constexpr float kTitleScale = 1.2f;
-    DrawTextLine(sprite, mpFontTexture, title, (1280.0f - TextLineWidth(title, kTitleScale)) / 2.0f, 36.0f,
-                 kTitleScale, kHudGold);
-
-    // The table on a panel of its own: its heads, a row a stage, and the totals.
-    const float top = 150.0f;
-    DrawPlateRect(sprite, mpLabelTexture, kLeft - 30.0f, top - 16.0f, 1280.0f - 2.0f * (kLeft - 30.0f),
-                  kRowHeight * static_cast<float>(rows + 2) + 40.0f, kPanel);
-    auto row = [&](float y, const std::string& stage, const std::string& time, const std::string& score,
+    const ui::Box title = mLayout.Find("title");
+    DrawTextLine(sprite, mpFontTexture, texts.Get(TextId::CampaignComplete), title.left, title.top, kTitleScale,
+                 kHudGold);
+    const ui::Box panel = mLayout.Find("panel");
+    DrawPlateRect(sprite, mpLabelTexture, panel.left, panel.top, panel.Width(), panel.Height(), kPanel);
+    auto row = [&](const ui::Box& at, const std::string& stage, const std::string& time, const std::string& score,
                    const std::string& beaten, platform::Color color) {
-        DrawTextLine(sprite, mpFontTexture, stage, kLeft, y, kRowScale, color);
-        DrawTextLine(sprite, mpFontTexture, time, kTimeX, y, kRowScale, color);
-        DrawTextLine(sprite, mpFontTexture, score, kScoreX, y, kRowScale, color);
-        DrawTextLine(sprite, mpFontTexture, beaten, kNewX, y, kRowScale, kHudGold);
+        DrawTextLine(sprite, mpFontTexture, stage, kLeft, at.top, kRowScale, color);
+        DrawTextLine(sprite, mpFontTexture, time, kTimeX, at.top, kRowScale, color);
+        DrawTextLine(sprite, mpFontTexture, score, kScoreX, at.top, kRowScale, color);
+        DrawTextLine(sprite, mpFontTexture, beaten, kNewX, at.top, kRowScale, kHudGold);
     };
-    row(top, texts.Get(TextId::CampaignStage), texts.Get(TextId::CampaignTime), texts.Get(TextId::CampaignScore), "",
-        kHudGold);
+    row(mLayout.Find("heads"), texts.Get(TextId::CampaignStage), texts.Get(TextId::CampaignTime),
+        texts.Get(TextId::CampaignScore), "", kHudGold);
     long frames = 0;
     int score = 0;
     int scoreTotal = 0;
@@ -94,21 +128,20 @@ void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
         frames += clear.frames;
         score += clear.score;
         scoreTotal += clear.scoreTotal;
-        if (i >= rows) continue;
+        const std::string name = "stage " + std::to_string(i + 1);
+        if (!mLayout.Has(name)) continue;
         // A long name is cut where the time's column begins.
-        std::string name = std::to_string(clear.stageIndex + 1) + "  " + clear.name;
-        while (name.size() > 4 && TextLineWidth(name, kRowScale) > kTimeX - kLeft - 20.0f) name.pop_back();
-        row(top + kRowHeight * static_cast<float>(i + 1), name, FormatRunTime(clear.frames),
+        std::string stage = std::to_string(clear.stageIndex + 1) + "  " + clear.name;
+        while (stage.size() > 4 && TextLineWidth(stage, kRowScale) > kTimeX - kLeft - 20.0f) stage.pop_back();
+        row(mLayout.Find(name), stage, FormatRunTime(clear.frames),
             std::to_string(clear.score) + " / " + std::to_string(clear.scoreTotal), Beaten(clear), kWhite);
     }
-    row(top + kRowHeight * static_cast<float>(rows + 1) + 10.0f, texts.Get(TextId::CampaignTotal), FormatRunTime(frames),
+    row(mLayout.Find("totals"), texts.Get(TextId::CampaignTotal), FormatRunTime(frames),
         std::to_string(score) + " / " + std::to_string(scoreTotal), "", kHudGold);
 
-    const Bindings& b = mpFrame->PlayerSettings().bindings;
-    DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture,
-                 {{FirstKeyLabel(b, Action::Start), true}, {" / ", false}, {FirstKeyLabel(b, Action::Title), true},
-                  {" " + texts.Get(TextId::PlateTitle), false}},
-                 640.0f, 670.0f, 0.5f);
+    const ui::Box keys = mLayout.Find("keys");
+    DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture, mKeys.Line(mpFrame->PlayerSettings().bindings, texts),
+                 keys.CentreX(), keys.CentreY(), kKeysScale);
 }
 
 void CCampaignEnd::WriteTrace(CTraceWriter& trace) const

@@ -241,6 +241,11 @@ void CGame::InitObjects()
     for (auto& enemy : GetFlyEnemies()) enemy->SetBulletTexture(mEnemyPictures.bullet);
 }
 
+const ui::CScreenLayout& CGame::Layout() const
+{
+    return mPause.Layout();
+}
+
 SceneId CGame::Update()
 {
     if (mRefused) return SCENE_TITLE;

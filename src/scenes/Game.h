@@ -18,13 +18,14 @@
 #include "scenes/BackGround.h"
 #include "scenes/Camera.h"
 #include "scenes/StagePause.h"
+#include "ui/LaidOutScreen.h"
 
 struct StageSnapshot;
 
 // The stage: owns the map, camera, background, player, enemies and pick-ups; loads what they
 // use, runs and draws them in a fixed order, and decides when the stage is left. The objects
 // see it only as a CStageView.
-class CGame final : public BaseScene, public CStageView {
+class CGame final : public BaseScene, public CStageView, public ui::LaidOutScreen {
 public:
     explicit CGame(CGameFrameConstruct* frame);
     ~CGame() override;
@@ -83,6 +84,8 @@ public:
 
     int Score() const { return mScore; }
     bool Paused() const { return mPause.Paused(); }
+    // The pause's elements while paused; the stage itself is laid out by its own rules.
+    const ui::CScreenLayout& Layout() const override;
     int StageScoreTotal() const { return mStageScoreTotal; }
     bool StageCleared() const { return mStageCleared; }
 

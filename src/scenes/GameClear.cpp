@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/AssetFiles.h"
 #include "app/DataStamp.h"
+#include "app/FontSheet.h"
 #include "app/Drawing.h"
 #include "app/GameFrame.h"
 #include "app/KeyPlate.h"
@@ -61,7 +64,124 @@ platform::Color BubbleTint(RandomSequence& random, int alpha)
                               255);
 }
 
+// Where the result's pieces stand. The picture of the result and its panel of keys (in the
+// picture, 246 from its left and 5 down, 354 x 54), its title's words in its top left corner.
+constexpr float kPanelLeft = 340.0f;
+constexpr float kPanelTop = 320.0f;
+const ui::Box kResultWords = ui::Box::At(kPanelLeft + 18.0f, kPanelTop + 4.0f, 200.0f, 56.0f);
+const ui::Box kPanelKeys = ui::Box::At(kPanelLeft + 246.0f, kPanelTop + 5.0f, 354.0f, 54.0f);
+constexpr float kKeysScale = 0.42f;
+constexpr float kScoreX = 430.0f;
+constexpr float kScoreY = 630.0f;
+// The gauge's star (its ink in the picture), the turning star and the bubble over it.
+const ui::Box kGauge = {630.0f + 35.0f, 365.0f + 37.0f, 630.0f + 285.0f, 365.0f + 276.0f};
+const ui::Box kTurningStar = ui::Box::Centred(490.0f, 490.0f, 122.0f, 122.0f);
+const ui::Box kBigBubble = ui::Box::Centred(490.0f, 490.0f, 170.0f, 170.0f);
+constexpr float kShareTop = 642.0f;
+constexpr float kShareCentre = 790.0f;
+constexpr float kBestsLeft = 20.0f;
+constexpr float kBestsTop = 180.0f;
+constexpr float kBestsScale = 0.72f;
+// The words on the right: from past the letters' last column (x 1032) at the top, and past the
+// result's panel (x 940) lower down, to the right edge.
+constexpr float kRight = 1260.0f;
+constexpr float kPastTheLetters = 1036.0f;
+constexpr float kPastThePanel = 950.0f;
+constexpr float kNoteTop = 24.0f;
+constexpr float kNoteScale = 0.7f;
+constexpr float kTimeTop = 560.0f;
+constexpr float kBestTop = 596.0f;
+constexpr float kTimeScale = 0.56f;
+constexpr float kCampaignKeyTop = 640.0f;
+constexpr float kCampaignKeyScale = 0.5f;
+
+// A line set against the right edge, as large as `scale` or smaller to start at `left` or later.
+ui::Box RightLine(const std::string& text, float top, float scale, float left)
+{
+    scale = std::min(scale, (kRight - left) / TextLineWidth(text, 1.0f));
+    const float width = TextLineWidth(text, scale);
+    return ui::Box::At(kRight - width, top, width, static_cast<float>(fontsheet::kCellHeight) * scale);
+}
+
+// The room of the number strip's cells (40 apart, 60 wide, centred 20 into the first).
+ui::Box NumberStripBox(int value, float x, float y)
+{
+    const float cells = std::max(4.0f, static_cast<float>(std::to_string(value).size() + 1));
+    return {x - 20.0f - 40.0f * (cells - 4.0f), y - 20.0f, x + 40.0f * 3.0f + 40.0f, y + 40.0f};
+}
+
+float ShareWidth(const std::string& share)
+{
+    return static_cast<float>(share.size() - 1) * kShareAdvance + 60.0f * kShareScale;
+}
+
 } // namespace
+
+// The keys the result's picture names on its panel: again and the title.
+CGameClear::CGameClear(CGameFrameConstruct* frame)
+    : BaseScene(frame),
+      mKeysPrompt({{.keys = {Action::Again}, .words = TextId::PlatePlayAgain},
+                   {.keys = {Action::Title}, .words = TextId::PlateTitle}}),
+      mResources(frame)
+{
+}
+
+CGameClear::SideWords CGameClear::Words() const
+{
+    SideWords words;
+    const Bindings& bindings = mpFrame->PlayerSettings().bindings;
+    const CTexts& texts = mpFrame->Texts();
+    if (mCampaignComplete) words.note = texts.Get(TextId::CampaignComplete);
+    else if (mNextStage >= 0) words.note = FillIn(texts.Get(TextId::NextStage), {FirstKeyLabel(bindings, Action::Next)});
+    // The run's time, under it the best time of the stage, and after the campaign's last stage
+    // the key to its end.
+    if (mpFrame->mRun.reachedGoal) {
+        words.time = "TIME " + FormatRunTime(mpFrame->mRun.frames);
+        if (const CBestResultsFile* bests = mpFrame->BestResults(); bests != nullptr) {
+            if (const auto best = bests->Results(mpFrame->mStage.id).frames)
+                words.best = "BEST " + FormatRunTime(*best) + (mNewBests.frames ? " NEW!" : "");
+        }
+    }
+    if (mCampaignComplete)
+        words.campaignKey = FillIn(texts.Get(TextId::CampaignKey), {FirstKeyLabel(bindings, Action::Start)});
+    return words;
+}
+
+void CGameClear::LayOut()
+{
+    mLayout.Clear();
+    mLayout.Backing("background", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
+    // The fountains go behind everything with words or numbers on it.
+    mLayout.Backing("fountains", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
+    mLayout.Backing("result", ui::Box::At(kPanelLeft, kPanelTop, 600.0f, 400.0f));
+    mLayout.Words("RESULT", kResultWords);
+    mLayout.Words("keys", kPanelKeys);
+    mLayout.Words("score", NumberStripBox(mpFrame->mScore, kScoreX, kScoreY));
+    mLayout.Picture("gauge", kGauge);
+    const float shareWidth = ShareWidth(ResultText(mPercent, ResultUnit::Percent));
+    mLayout.Words("share", ui::Box::At(kShareCentre - shareWidth / 2.0f, kShareTop, shareWidth, 60.0f * kShareScale));
+    mLayout.Picture("turning star", kTurningStar);
+    mLayout.Picture("bubble", kBigBubble);
+    // The letters fall in their columns and settle in two rows; their bubbles' ink is 120 of
+    // their 128 pixels.
+    for (int i = 0; i < kLetterCount; ++i) {
+        const float x = mLetters[i].mPos.x;
+        const float stop = i < 5 ? 100.0f : 250.0f;
+        mLayout.Picture("letter " + std::to_string(i), ui::Box{x - 60.0f, -1000.0f, x + 60.0f, stop + 60.0f});
+    }
+    if (const CBestResultsFile* bests = mpFrame->BestResults()) {
+        const platform::Vec2 size = BestResultsSize(bests->Results(mpFrame->mStage.id), mNewBests, kBestsScale);
+        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop, size.x, size.y));
+    }
+    const SideWords words = Words();
+    if (!words.note.empty()) mLayout.Words("note", RightLine(words.note, kNoteTop, kNoteScale, kPastTheLetters));
+    if (!words.time.empty()) mLayout.Words("time", RightLine(words.time, kTimeTop, kTimeScale, kPastThePanel));
+    if (!words.best.empty()) mLayout.Words("best", RightLine(words.best, kBestTop, kTimeScale, kPastThePanel));
+    if (!words.campaignKey.empty()) {
+        mLayout.Words("campaign key",
+                      RightLine(words.campaignKey, kCampaignKeyTop, kCampaignKeyScale, kPastThePanel));
+    }
+}
 
 void CGameClear::Init()
 {
@@ -202,11 +322,12 @@ void CGameClear::UpdateParticle(int n)
 
 void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
 {
+    LayOut();
     const platform::Vec3 origin{};
     DrawSprite(sprite, mpBackTexture, {0, 0, 1280, 720}, origin, mMatrix, kWhite);
 
-    // The fountains go behind everything with words or numbers on it. Their bubble is drawn
-    // from the picture's large cell, three times the small one the scale counts in.
+    // The fountains' bubble is drawn from the picture's large cell, three times the small one the
+    // scale counts in.
     const platform::Vec3 particleCenter{kParticleCell / 2.0f, kParticleCell / 2.0f, 0.0f};
     const platform::Rect particleRect{kParticleSmall, 0, kParticleSmall + kParticleCell, kParticleCell};
     const platform::Matrix toSmall = platform::Matrix::Scaling(kParticleToSmall, kParticleToSmall, 1.0f);
@@ -216,21 +337,18 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
         DrawSprite(sprite, mpParticleTexture, particleRect, particleCenter, at, BubbleTint(mpFrame->Random(), 255));
     }
 
-    mMatrix = platform::Matrix::Translation(340.0f, 320.0f, 0.0f);
+    mMatrix = platform::Matrix::Translation(kPanelLeft, kPanelTop, 0.0f);
     DrawSprite(sprite, mpResultTexture, {0, 0, 600, 400}, origin, mMatrix, kWhite);
-    if (!KeysAtDefaults(mpFrame->PlayerSettings().bindings, {Action::Again, Action::Title})) {
+    const Bindings& bindings = mpFrame->PlayerSettings().bindings;
+    if (mKeysPrompt.Rebound(bindings)) {
         // The picture names the default keys on its plate: a plate of the bound ones covers it.
-        const Bindings& b = mpFrame->PlayerSettings().bindings;
-        DrawPlateRect(sprite, mpLabelTexture, 340.0f + 246.0f, 320.0f + 5.0f, 354.0f, 54.0f, 0xF01E1838);
-        DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture,
-                     {{FirstKeyLabel(b, Action::Again), true},
-                      {" " + mpFrame->Texts().Get(TextId::PlatePlayAgain) + "  ", false},
-                      {FirstKeyLabel(b, Action::Title), true},
-                      {" " + mpFrame->Texts().Get(TextId::PlateTitle), false}},
-                     340.0f + 423.0f, 320.0f + 32.0f, 0.42f);
+        const ui::Box keys = mLayout.Find("keys");
+        DrawPlateRect(sprite, mpLabelTexture, keys.left, keys.top, keys.Width(), keys.Height(), 0xF01E1838);
+        DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture, mKeysPrompt.Line(bindings, mpFrame->Texts()),
+                     keys.CentreX(), keys.CentreY(), kKeysScale);
     }
 
-    DrawNumberStrip(sprite, mpDigitTexture, mpFrame->mScore, 430.0f, 630.0f, kNumberYellow);
+    DrawNumberStrip(sprite, mpDigitTexture, mpFrame->mScore, kScoreX, kScoreY, kNumberYellow);
 
     // The gauge: the empty star, and over it the gold star's lower mPercent percent.
     DrawSprite(sprite, mpGaugeTexture, {0, 0, kGaugeSize, kGaugeSize}, origin,
@@ -239,10 +357,9 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
     DrawSprite(sprite, mpGaugeTexture, {kGaugeSize, top, 2 * kGaugeSize, kGaugeSize}, {0.0f, 320.0f, 0.0f},
                platform::Matrix::Translation(630.0f, static_cast<float>(top + 685), 0.0f), kWhite);
     // The share written under the star, centred on it.
-    const std::string share = ResultText(mPercent, ResultUnit::Percent);
-    const float shareWidth = static_cast<float>(share.size() - 1) * kShareAdvance + 60.0f * kShareScale;
-    DrawResultText(sprite, mpDigitTexture, mpLabelTexture, share, 790.0f - shareWidth / 2.0f, 642.0f, kShareScale,
-                   kShareAdvance, kWhite);
+    const ui::Box share = mLayout.Find("share");
+    DrawResultText(sprite, mpDigitTexture, mpLabelTexture, ResultText(mPercent, ResultUnit::Percent), share.left,
+                   share.top, kShareScale, kShareAdvance, kWhite);
 
     BeginBlendPass(sprite, device, kGlowPass);
     const float turn = std::sin(static_cast<float>(mCount * 3) * kDegToRad);
@@ -262,44 +379,20 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
         DrawSprite(sprite, mpLetterTexture, CellRect(i, 0, 128, 128), {64.0f, 64.0f, 0.0f}, mLetters[i].mMatrix,
                    kWhite);
     }
-    // The letters fall in columns and settle in two rows between x 264 and 1032 (the rows'
-    // bubbles reach down to y 310); the words keep out of those columns in every frame. The best
-    // results on the left, before the second row's C (x 392); the way on in the top right corner,
-    // past its R (x 1032); the times under it, beside the result's panel (which ends at x 940).
+    // The words keep out of the letters' columns in every frame.
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
-        constexpr float kBestsScale = 0.72f;
-        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(mpFrame->mStage.id), mNewBests, 20.0f,
-                        180.0f, kBestsScale);
+        const ui::Box at = mLayout.Find("best results");
+        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(mpFrame->mStage.id), mNewBests, at.left,
+                        at.top, kBestsScale);
     }
-    constexpr float kRight = 1260.0f;
-    auto drawRight = [&](const std::string& text, float y, float scale, float left) {
-        scale = std::min(scale, (kRight - left) / TextLineWidth(text, 1.0f));
-        DrawTextLine(sprite, mpFontTexture, text, kRight - TextLineWidth(text, scale), y, scale, kWhite);
-    };
-    constexpr float kPastTheLetters = 1036.0f;
-    constexpr float kPastThePanel = 950.0f;
-    const Bindings& bindings = mpFrame->PlayerSettings().bindings;
-    const CTexts& texts = mpFrame->Texts();
-    const std::string note = mCampaignComplete ? texts.Get(TextId::CampaignComplete)
-                             : mNextStage >= 0
-                                 ? FillIn(texts.Get(TextId::NextStage), {FirstKeyLabel(bindings, Action::Next)})
-                                 : "";
-    if (!note.empty()) drawRight(note, 24.0f, 0.7f, kPastTheLetters);
-    // The run's time, under it the best time of the stage, and after the campaign's last stage the
-    // key to its end.
-    constexpr float kTimeScale = 0.56f;
-    if (mpFrame->mRun.reachedGoal) {
-        drawRight("TIME " + FormatRunTime(mpFrame->mRun.frames), 560.0f, kTimeScale, kPastThePanel);
-        if (const CBestResultsFile* bests = mpFrame->BestResults(); bests != nullptr) {
-            if (const auto best = bests->Results(mpFrame->mStage.id).frames) {
-                drawRight("BEST " + FormatRunTime(*best) + (mNewBests.frames ? " NEW!" : ""), 596.0f, kTimeScale,
-                          kPastThePanel);
-            }
-        }
-    }
-    if (mCampaignComplete) {
-        drawRight(FillIn(texts.Get(TextId::CampaignKey), {FirstKeyLabel(bindings, Action::Start)}), 640.0f, 0.5f,
-                  kPastThePanel);
+    const SideWords words = Words();
+    const std::pair<const char*, const std::string*> lines[] = {
+        {"note", &words.note}, {"time", &words.time}, {"best", &words.best}, {"campaign key", &words.campaignKey}};
+    for (const auto& [name, text] : lines) {
+        if (text->empty()) continue;
+        const ui::Box at = mLayout.Find(name);
+        DrawTextLine(sprite, mpFontTexture, *text, at.left, at.top, at.Height() / static_cast<float>(fontsheet::kCellHeight),
+                     kWhite);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/BaseScene.h"
 #include "app/BestResults.h"
@@ -7,12 +8,14 @@
 #include "app/ResourceHolder.h"
 #include "platform/Matrix.h"
 #include "platform/Types.h"
+#include "ui/KeyPrompt.h"
+#include "ui/LaidOutScreen.h"
 
 // The result screen after a cleared stage: the score, a star that fills with the share of the
 // stage's score collected, a turning star in a bubble, two fountains of bubbles and ten
 // letters falling into two rows. G plays again, M returns to the title, N (or Enter) plays the
 // next stage when there is one open; after the game's last stage the campaign is complete.
-class CGameClear final : public BaseScene {
+class CGameClear final : public BaseScene, public ui::LaidOutScreen {
 public:
     static constexpr int kLetterCount = 10;
     static constexpr int kParticleCount = 40;
@@ -26,7 +29,7 @@ public:
     // A bubble of the fountains.
     using CParticle = CMenuParticle;
 
-    explicit CGameClear(CGameFrameConstruct* frame) : BaseScene(frame), mResources(frame) {}
+    explicit CGameClear(CGameFrameConstruct* frame);
 
     void Init() override;
     void Release() override;
@@ -42,6 +45,7 @@ public:
     bool CampaignComplete() const { return mCampaignComplete; }
     const CLetter& Letter(int i) const { return mLetters[i]; }
     const CParticle& Particle(int i) const { return mParticles[i]; }
+    const ui::CScreenLayout& Layout() const override { return mLayout; }
 
 private:
     void UpdateParticle(int n);
@@ -74,6 +78,14 @@ private:
     bool mCampaignComplete = false;
     const platform::Texture* mpFontTexture = nullptr;
     void FindNextStage();
+    // The words beside the letters: the way on, the run's time, the best time, the campaign's key.
+    struct SideWords {
+        std::string note, time, best, campaignKey;
+    };
+    SideWords Words() const;
+    void LayOut();
+    ui::CKeyPrompt mKeysPrompt;
+    ui::CScreenLayout mLayout;
 
     // Owns every picture and the tune; each is freed once, when the scene is released.
     CResourceHolder mResources;

@@ -1,6 +1,7 @@
 #include "scenes/GameOver.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/AssetFiles.h"
 #include "app/Drawing.h"
@@ -20,7 +21,48 @@ platform::Matrix Translation(const platform::Vec3& pos)
     return platform::Matrix::Translation(pos.x, pos.y, pos.z);
 }
 
+// The prompt's picture: 768 x 128, its words kept within it.
+constexpr float kPromptWidth = 768.0f;
+constexpr float kPromptHeight = 128.0f;
+constexpr float kLetteredScale = 0.55f;
+// The figure's picture and how far it bobs above where it starts (a running sum of a sine).
+constexpr float kFigureWidth = 90.0f;
+constexpr float kFigureHeight = 150.0f;
+constexpr float kFigureRise = 39.0f;
+
 } // namespace
+
+// The keys the prompt's picture names: continue, a new game, the title.
+CGameOver::CGameOver(CGameFrameConstruct* frame)
+    : BaseScene(frame),
+      mPrompt({{.keys = {Action::Again}, .words = TextId::PlateContinue},
+               {.keys = {Action::Start}, .words = TextId::PlateNewGame},
+               {.keys = {Action::Title}, .words = TextId::PlateTitle}}),
+      mResources(frame)
+{
+}
+
+void CGameOver::LayOut()
+{
+    mLayout.Clear();
+    mLayout.Backing("background", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
+    // The letters fall in their columns from above and swing about their rows on their springs,
+    // the upper row down to y 263 at most, the lower to y 425.
+    for (int i = 0; i < kLetterCount; ++i) {
+        const float x = mLetters[i].mPos.x;
+        mLayout.Picture("letter " + std::to_string(i), ui::Box{x - 64.0f, -400.0f, x + 64.0f, i < 4 ? 327.0f : 489.0f});
+    }
+    if (PromptShowsBoundKeys()) {
+        const platform::Vec2 size = KeyPlateSize(mPrompt.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()),
+                                                 kLetteredScale);
+        mLayout.Words("prompt", ui::Box::Centred(mRetryPos.x + kPromptWidth / 2.0f, mRetryPos.y + kPromptHeight / 2.0f,
+                                                 size.x, size.y));
+    } else {
+        mLayout.Words("prompt", ui::Box::At(mRetryPos.x, mRetryPos.y, kPromptWidth, kPromptHeight));
+    }
+    mLayout.Picture("figure", ui::Box{640.0f - kFigureWidth / 2.0f, 450.0f - kFigureRise - kFigureHeight / 2.0f,
+                                      640.0f + kFigureWidth / 2.0f, 450.0f + kFigureHeight / 2.0f});
+}
 
 void CGameOver::Init()
 {
@@ -75,6 +117,7 @@ SceneId CGameOver::Update()
 
 void CGameOver::Draw(platform::Sprite* sprite, platform::Device*)
 {
+    LayOut();
     const platform::Vec3 origin{};
     DrawSprite(sprite, mpBackTexture, {0, 0, 1280, 720}, origin, mBackMatrix, kWhite);
 
@@ -87,16 +130,10 @@ void CGameOver::Draw(platform::Sprite* sprite, platform::Device*)
     // step an update, then wrap round to opaque every 256 updates.
     if (PromptShowsBoundKeys()) {
         if (!(mRetryMatrix == platform::Matrix{})) {
-            const Bindings& b = mpFrame->PlayerSettings().bindings;
-            const CTexts& texts = mpFrame->Texts();
+            const ui::Box prompt = mLayout.Find("prompt");
             DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture,
-                         {{FirstKeyLabel(b, Action::Again), true},
-                          {" " + texts.Get(TextId::PlateContinue) + "   ", false},
-                          {FirstKeyLabel(b, Action::Start), true},
-                          {" " + texts.Get(TextId::PlateNewGame) + "   ", false},
-                          {FirstKeyLabel(b, Action::Title), true},
-                          {" " + texts.Get(TextId::PlateTitle), false}},
-                         mRetryPos.x + 384.0f, mRetryPos.y + 64.0f, 0.55f);
+                         mPrompt.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()), prompt.CentreX(),
+                         prompt.CentreY(), kLetteredScale);
         }
     } else {
         DrawSprite(sprite, mpRetryTexture, {0, 128, 768, 256}, origin, mRetryMatrix, kWhite);
@@ -111,7 +148,7 @@ void CGameOver::Draw(platform::Sprite* sprite, platform::Device*)
 
 bool CGameOver::PromptShowsBoundKeys() const
 {
-    return !KeysAtDefaults(mpFrame->PlayerSettings().bindings, {Action::Again, Action::Start, Action::Title});
+    return mPrompt.Rebound(mpFrame->PlayerSettings().bindings);
 }
 
 void CGameOver::Release()

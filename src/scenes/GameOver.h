@@ -5,11 +5,13 @@
 #include "app/ResourceHolder.h"
 #include "platform/Matrix.h"
 #include "platform/Types.h"
+#include "ui/KeyPrompt.h"
+#include "ui/LaidOutScreen.h"
 
 // The game-over screen: eight letters drop in on springs into two rows, the prompt fades and
 // wraps round, the figure bobs. G continues from the last safe place with the score kept,
 // Enter starts afresh, M returns to the title.
-class CGameOver final : public BaseScene {
+class CGameOver final : public BaseScene, public ui::LaidOutScreen {
 public:
     static constexpr int kLetterCount = 8;
 
@@ -24,7 +26,7 @@ public:
         float mAcceleration = 0.0f;
     };
 
-    explicit CGameOver(CGameFrameConstruct* frame) : BaseScene(frame), mResources(frame) {}
+    explicit CGameOver(CGameFrameConstruct* frame);
 
     void Init() override;
     void Release() override;
@@ -35,10 +37,12 @@ public:
 
     const CLetter& Letter(int i) const { return mLetters[i]; }
     platform::Vec3 PlayerPos() const { return mPlayerPos; }
+    const ui::CScreenLayout& Layout() const override { return mLayout; }
 
 private:
     // Whether other keys than the prompt's picture names are bound: they are lettered then.
     bool PromptShowsBoundKeys() const;
+    void LayOut();
 
     const platform::Texture* mpBackTexture = nullptr;
     platform::Vec3 mBackPos;
@@ -56,6 +60,9 @@ private:
     CLetter mLetters[kLetterCount];
     const platform::Texture* mpLetterTexture = nullptr;
     platform::SoundBuffer* mpOverMusic = nullptr;
+
+    ui::CKeyPrompt mPrompt;
+    ui::CScreenLayout mLayout;
 
     // Owns every picture and the sound; each is freed once, when the scene is released.
     CResourceHolder mResources;

@@ -27,12 +27,6 @@ constexpr platform::Color kShade = 0xE0101828;
 constexpr platform::Color kChosenPlate = 0x50FFD54F;
 constexpr platform::Color kBarEmpty = 0x50FFFFFF;
 
-// The action of a row of the bindings, and its name as the rows and messages give it.
-Action ActionOfRow(int row)
-{
-    return static_cast<Action>(row - COptionsScreen::kFirstAction);
-}
-
 constexpr std::array<TextId, kActionCount> kActionNames = {
     TextId::ActionWalkLeft, TextId::ActionWalkRight, TextId::ActionJump,  TextId::ActionForm,
     TextId::ActionBubble,   TextId::ActionStart,     TextId::ActionPause, TextId::ActionTitle,
@@ -44,13 +38,23 @@ TextId NameOf(Action action)
     return kActionNames[static_cast<size_t>(action)];
 }
 
+using RowKind = COptionsScreen::RowKind;
+
 // Where each row stands: the three settings, the bindings under their column heads, then the reset
 // and BACK.
 float RowTop(int row)
 {
-    if (row < COptionsScreen::kFirstAction) return 110.0f + 34.0f * static_cast<float>(row);
-    if (row < COptionsScreen::kReset) return 262.0f + 27.0f * static_cast<float>(row - COptionsScreen::kFirstAction);
-    return 598.0f + 32.0f * static_cast<float>(row - COptionsScreen::kReset);
+    const int firstBinding = COptionsScreen::RowOf(RowKind::Binding);
+    const int reset = COptionsScreen::RowOf(RowKind::Reset);
+    if (row < firstBinding) return 110.0f + 34.0f * static_cast<float>(row);
+    if (row < reset) return 262.0f + 27.0f * static_cast<float>(row - firstBinding);
+    return 598.0f + 32.0f * static_cast<float>(row - reset);
+}
+
+// The row's box: its plate when chosen, and its words.
+ui::Box RowBox(int row)
+{
+    return ui::Box::At(kRowLeft, RowTop(row) - 3.0f, kRowWidth, kRowHeight + 6.0f);
 }
 
 // A column's names drawn in its width: all of them, in smaller lettering for a long list, down to
@@ -90,6 +94,44 @@ std::string KeyName(const std::string& key)
 
 } // namespace
 
+const std::vector<COptionsScreen::RowEntry>& COptionsScreen::Rows()
+{
+    static const std::vector<RowEntry> rows = [] {
+        std::vector<RowEntry> made{{RowKind::Music}, {RowKind::Effects}, {RowKind::Fullscreen}};
+        for (int a = 0; a < kActionCount; ++a) made.push_back({RowKind::Binding, static_cast<Action>(a)});
+        made.push_back({RowKind::Reset});
+        made.push_back({RowKind::Back});
+        return made;
+    }();
+    return rows;
+}
+
+int COptionsScreen::RowOf(Action action)
+{
+    const std::vector<RowEntry>& rows = Rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [action](const RowEntry& row) {
+        return row.kind == RowKind::Binding && row.action == action;
+    });
+    return static_cast<int>(found - rows.begin());
+}
+
+int COptionsScreen::RowOf(RowKind kind)
+{
+    const std::vector<RowEntry>& rows = Rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [kind](const RowEntry& row) { return row.kind == kind; });
+    return static_cast<int>(found - rows.begin());
+}
+
+// The last line, while no message stands there: the keys that work this screen as bound now.
+COptionsScreen::COptionsScreen(CGameFrameConstruct* frame)
+    : mpFrame(frame), mResources(frame),
+      mFooter({{.keys = {Action::Jump, Action::Form}, .words = TextId::OptionsChoose, .arrows = true},
+               {.keys = {Action::WalkLeft, Action::WalkRight}, .words = TextId::OptionsChange, .arrows = true},
+               {.keys = {Action::Start}, .words = TextId::OptionsSelect, .arrows = true},
+               {.keys = {Action::Options}, .words = TextId::OptionsBack, .arrows = true}})
+{
+}
+
 std::string COptionsScreen::Text(TextId id) const
 {
     return mpFrame->Texts().Get(id);
@@ -105,11 +147,10 @@ void COptionsScreen::Open()
         mLoaded = true;
     }
     mOpen = true;
-    mRow = 0;
     mWaitFrames = 0;
     mMessage.clear();
     mMessageFrames = 0;
-    mKeys.Prime(mpFrame->Input());
+    mMenu.Open(mpFrame->Input(), static_cast<int>(Rows().size()));
 }
 
 void COptionsScreen::Release()
@@ -146,35 +187,31 @@ void COptionsScreen::Update()
         if (press) {
             mWaitFrames = 0;
             Bind(*press);
-            mKeys.Prime(mpFrame->Input());
+            mMenu.Prime(mpFrame->Input());
         } else if (--mWaitFrames == 0) {
             Say(Text(TextId::OptionsNothingChanged));
-            mKeys.Prime(mpFrame->Input());
+            mMenu.Prime(mpFrame->Input());
         }
         return;
     }
-    mKeys.Update(mpFrame->Input());
-    if (mKeys.Pressed(platform::VK_O)) {
-        Close();
-        return;
+    for (const ui::MenuCommand& command : mMenu.Update(mpFrame->Input())) {
+        if (command.ask == ui::MenuAsk::Back) Close();
+        if (command.ask == ui::MenuAsk::Change) Change(command.direction);
+        if (command.ask == ui::MenuAsk::Select) Select();
     }
-    if (mKeys.Pressed(platform::VK_UP)) mRow = (mRow + kRowCount - 1) % kRowCount;
-    if (mKeys.Pressed(platform::VK_DOWN)) mRow = (mRow + 1) % kRowCount;
-    if (mKeys.Pressed(platform::VK_LEFT)) Change(-1);
-    if (mKeys.Pressed(platform::VK_RIGHT)) Change(1);
-    if (mKeys.Pressed(platform::VK_RETURN) || mKeys.Pressed(platform::VK_SPACE)) Select();
 }
 
 void COptionsScreen::Change(int direction)
 {
     Settings settings = mpFrame->PlayerSettings();
-    if (mRow == kMusic || mRow == kEffects) {
-        int& volume = mRow == kMusic ? settings.musicVolume : settings.effectsVolume;
+    const RowKind kind = Chosen().kind;
+    if (kind == RowKind::Music || kind == RowKind::Effects) {
+        int& volume = kind == RowKind::Music ? settings.musicVolume : settings.effectsVolume;
         volume = std::clamp(volume + direction, 0, Settings::kVolumeSteps);
         mpFrame->SetSettings(settings);
         // The music plays on at its new volume; an effect is played to be heard at its own.
-        if (mRow == kEffects) RestartSound(mpClick);
-    } else if (mRow == kFullscreen) {
+        if (kind == RowKind::Effects) RestartSound(mpClick);
+    } else if (kind == RowKind::Fullscreen) {
         Select();
     }
 }
@@ -183,31 +220,32 @@ void COptionsScreen::Select()
 {
     Settings settings = mpFrame->PlayerSettings();
     platform::Controls* controls = mpFrame->Platform().controls;
-    if (mRow == kFullscreen) {
+    const RowKind kind = Chosen().kind;
+    if (kind == RowKind::Fullscreen) {
         const bool now = controls != nullptr ? controls->Fullscreen() : settings.fullscreen == FullscreenSetting::Yes;
         if (controls != nullptr) controls->SetFullscreen(!now);
         settings.fullscreen = now ? FullscreenSetting::No : FullscreenSetting::Yes;
         mpFrame->SetSettings(settings);
-    } else if (mRow >= kFirstAction && mRow < kReset) {
+    } else if (kind == RowKind::Binding) {
         if (controls == nullptr || !controls->TakesPresses()) {
             Say(Text(TextId::OptionsCannotBind));
             return;
         }
         mWaitFrames = kWaitFrames;
-        mMessage = FillIn(Text(TextId::OptionsPress), {Text(NameOf(ActionOfRow(mRow)))});
+        mMessage = FillIn(Text(TextId::OptionsPress), {Text(NameOf(Chosen().action))});
         mMessageFrames = kWaitFrames;
-    } else if (mRow == kReset) {
+    } else if (kind == RowKind::Reset) {
         settings.bindings = DefaultBindings();
         mpFrame->SetSettings(settings);
         Say(Text(TextId::OptionsResetDone));
-    } else if (mRow == kBack) {
+    } else if (kind == RowKind::Back) {
         Close();
     }
 }
 
 void COptionsScreen::Bind(const platform::PhysicalPress& press)
 {
-    const Action action = ActionOfRow(mRow);
+    const Action action = Chosen().action;
     const std::string actionName = Text(NameOf(action));
     const bool button = press.kind == platform::PhysicalPress::Kind::Button;
     const std::string shown = button ? ButtonLabel(press.name) : KeyLabel(press.name);
@@ -230,14 +268,17 @@ void COptionsScreen::Bind(const platform::PhysicalPress& press)
 
 void COptionsScreen::DrawRow(platform::Sprite* sprite, int row, float y) const
 {
-    const bool chosen = row == mRow;
+    const bool chosen = row == mMenu.Choice();
     const platform::Color color = chosen ? kHudGold : kWhite;
-    if (chosen) DrawPlateRect(sprite, mpLabels, kRowLeft, y - 3.0f, kRowWidth, kRowHeight + 6.0f, kChosenPlate);
+    const ui::Box box = RowBox(row);
+    if (chosen) DrawPlateRect(sprite, mpLabels, box.left, box.top, box.Width(), box.Height(), kChosenPlate);
     const Settings& settings = mpFrame->PlayerSettings();
-    if (row == kMusic || row == kEffects) {
-        DrawTextLine(sprite, mpFont, Text(row == kMusic ? TextId::OptionsMusic : TextId::OptionsEffects), kLabelX, y,
-                     kScale, color);
-        const int volume = row == kMusic ? settings.musicVolume : settings.effectsVolume;
+    const RowEntry& entry = Rows()[static_cast<size_t>(row)];
+    if (entry.kind == RowKind::Music || entry.kind == RowKind::Effects) {
+        const bool music = entry.kind == RowKind::Music;
+        DrawTextLine(sprite, mpFont, Text(music ? TextId::OptionsMusic : TextId::OptionsEffects), kLabelX, y, kScale,
+                     color);
+        const int volume = music ? settings.musicVolume : settings.effectsVolume;
         float x = kKeyX;
         x += DrawTextLine(sprite, mpFont, kArrowLeft, x, y, kScale, chosen ? kHudGold : kDimWhite) + 10.0f;
         for (int step = 1; step <= Settings::kVolumeSteps; ++step) {
@@ -248,13 +289,13 @@ void COptionsScreen::DrawRow(platform::Sprite* sprite, int row, float y) const
         x += 6.0f;
         x += DrawTextLine(sprite, mpFont, kArrowRight, x, y, kScale, chosen ? kHudGold : kDimWhite) + 16.0f;
         DrawTextLine(sprite, mpFont, std::to_string(volume), x, y, kScale, color);
-    } else if (row == kFullscreen) {
+    } else if (entry.kind == RowKind::Fullscreen) {
         DrawTextLine(sprite, mpFont, Text(TextId::OptionsFullscreen), kLabelX, y, kScale, color);
         const platform::Controls* controls = mpFrame->Platform().controls;
         const bool on = controls != nullptr ? controls->Fullscreen() : settings.fullscreen == FullscreenSetting::Yes;
         DrawTextLine(sprite, mpFont, Text(on ? TextId::OptionsOn : TextId::OptionsOff), kKeyX, y, kScale, color);
-    } else if (row < kReset) {
-        const Action action = ActionOfRow(row);
+    } else if (entry.kind == RowKind::Binding) {
+        const Action action = entry.action;
         DrawTextLine(sprite, mpFont, Text(NameOf(action)), kLabelX, y, kScale, color);
         const bool waiting = chosen && mWaitFrames > 0;
         // While it waits, the line blinks where the new key or button goes, beside the seconds left.
@@ -266,45 +307,69 @@ void COptionsScreen::DrawRow(platform::Sprite* sprite, int row, float y) const
         DrawColumn(sprite, mpFont, waiting ? wait : Labels(settings.bindings.Buttons(action), ButtonLabel), kButtonX,
                    y, kRowLeft + kRowWidth - kButtonX - 8.0f, color);
     } else {
-        DrawTextLine(sprite, mpFont, Text(row == kReset ? TextId::OptionsReset : TextId::OptionsBack), kLabelX, y,
-                     kScale, color);
+        DrawTextLine(sprite, mpFont, Text(entry.kind == RowKind::Reset ? TextId::OptionsReset : TextId::OptionsBack),
+                     kLabelX, y, kScale, color);
     }
 }
 
-void COptionsScreen::Draw(platform::Sprite* sprite) const
+namespace {
+
+constexpr float kTitleTop = 28.0f;
+constexpr float kTitleScale = 1.0f;
+constexpr float kFooterY = 697.0f;
+constexpr float kFooterScale = 0.42f;
+
+float HeadTop()
+{
+    return RowTop(COptionsScreen::RowOf(RowKind::Binding)) - 36.0f;
+}
+
+} // namespace
+
+// The last line: a message, or the keys that work this screen as they are bound now.
+PlateLine COptionsScreen::FooterLine() const
+{
+    if (!mMessage.empty()) return {{mMessage, true}};
+    return mFooter.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts());
+}
+
+void COptionsScreen::LayOut()
+{
+    mLayout.Clear();
+    mLayout.Backing("shade", ui::Box::At(-640.0f, -360.0f, 2560.0f, 1440.0f));
+    const std::string title = Text(TextId::OptionsTitle);
+    const float titleWidth = TextLineWidth(title, kTitleScale);
+    mLayout.Words("title", ui::Box::At((1280.0f - titleWidth) / 2.0f, kTitleTop, titleWidth,
+                                       static_cast<float>(fontsheet::kCellHeight) * kTitleScale));
+    for (int row = 0; row < static_cast<int>(Rows().size()); ++row) mLayout.Words("row " + std::to_string(row), RowBox(row));
+    mLayout.Words("key column", ui::Box::At(kKeyX, HeadTop(), kButtonX - kKeyX - 12.0f, kRowHeight));
+    mLayout.Words("button column", ui::Box::At(kButtonX, HeadTop(), kRowLeft + kRowWidth - kButtonX, kRowHeight));
+    const platform::Vec2 footer = KeyPlateSize(FooterLine(), kFooterScale);
+    mLayout.Words("footer", ui::Box::Centred(640.0f, kFooterY, footer.x, footer.y));
+}
+
+void COptionsScreen::Draw(platform::Sprite* sprite)
 {
     if (!mOpen) return;
-    DrawPlateRect(sprite, mpLabels, -640.0f, -360.0f, 2560.0f, 1440.0f, kShade);
-    const std::string title = Text(TextId::OptionsTitle);
-    DrawTextLine(sprite, mpFont, title, (1280.0f - TextLineWidth(title, 1.0f)) / 2.0f, 28.0f, 1.0f, kHudGold);
-    for (int row = 0; row < kRowCount; ++row) DrawRow(sprite, row, RowTop(row));
-    const float headTop = RowTop(kFirstAction) - 36.0f;
-    DrawTextLine(sprite, mpFont, Text(TextId::OptionsKeyColumn), kKeyX, headTop, kScale, kHudGold);
-    DrawTextLine(sprite, mpFont, Text(TextId::OptionsButtonColumn), kButtonX, headTop, kScale, kHudGold);
-
-    // The last line: a message, or the keys that work this screen as they are bound now.
-    const Bindings& b = mpFrame->PlayerSettings().bindings;
-    PlateLine line;
-    if (!mMessage.empty()) {
-        line = {{mMessage, true}};
-    } else {
-        line = {{FirstKeyLabel(b, Action::Jump, true) + FirstKeyLabel(b, Action::Form, true), true},
-                {" " + Text(TextId::OptionsChoose) + "   ", false},
-                {FirstKeyLabel(b, Action::WalkLeft, true) + FirstKeyLabel(b, Action::WalkRight, true), true},
-                {" " + Text(TextId::OptionsChange) + "   ", false},
-                {FirstKeyLabel(b, Action::Start, true), true},
-                {" " + Text(TextId::OptionsSelect) + "   ", false},
-                {FirstKeyLabel(b, Action::Options, true), true},
-                {" " + Text(TextId::OptionsBack), false}};
-    }
-    DrawKeyPlate(sprite, mpFont, mpLabels, line, 640.0f, 697.0f, 0.42f);
+    LayOut();
+    const ui::Box shade = mLayout.Find("shade");
+    DrawPlateRect(sprite, mpLabels, shade.left, shade.top, shade.Width(), shade.Height(), kShade);
+    const ui::Box title = mLayout.Find("title");
+    DrawTextLine(sprite, mpFont, Text(TextId::OptionsTitle), title.left, title.top, kTitleScale, kHudGold);
+    for (int row = 0; row < static_cast<int>(Rows().size()); ++row) DrawRow(sprite, row, RowTop(row));
+    const ui::Box keys = mLayout.Find("key column");
+    DrawTextLine(sprite, mpFont, Text(TextId::OptionsKeyColumn), keys.left, keys.top, kScale, kHudGold);
+    const ui::Box buttons = mLayout.Find("button column");
+    DrawTextLine(sprite, mpFont, Text(TextId::OptionsButtonColumn), buttons.left, buttons.top, kScale, kHudGold);
+    const ui::Box footer = mLayout.Find("footer");
+    DrawKeyPlate(sprite, mpFont, mpLabels, FooterLine(), footer.CentreX(), footer.CentreY(), kFooterScale);
 }
 
 void COptionsScreen::WriteTrace(CTraceWriter& trace) const
 {
     if (!mOpen) return;
     trace.BeginObject("options");
-    trace.Field("row", mRow);
+    trace.Field("row", mMenu.Choice());
     trace.Field("waiting", mWaitFrames > 0);
     trace.Field("music", mpFrame->PlayerSettings().musicVolume);
     trace.Field("effects", mpFrame->PlayerSettings().effectsVolume);

@@ -2,6 +2,7 @@
 
 #include "app/Drawing.h"
 #include "app/GameFrame.h"
+#include "app/FontSheet.h"
 #include "app/KeyPlate.h"
 #include "app/LabelSheet.h"
 #include "app/ScreenColours.h"
@@ -18,6 +19,14 @@ float Width(const platform::Rect& r) { return static_cast<float>(r.right - r.lef
 float Height(const platform::Rect& r) { return static_cast<float>(r.bottom - r.top); }
 
 } // namespace
+
+// The keys the pause's picture names: resume (with the controller's button), options and quit.
+CStagePause::CStagePause()
+    : mKeys({{.keys = {Action::Pause}, .words = TextId::PlateResume, .withButton = true},
+             {.keys = {Action::Options}, .words = TextId::PlateOptions},
+             {.words = TextId::PlateQuit, .fixedKey = "ESC"}})
+{
+}
 
 void CStagePause::SetFrame(CGameFrameConstruct* frame)
 {
@@ -36,7 +45,7 @@ bool CStagePause::Update()
         mpOptions->Update();
         if (!mpOptions->IsOpen()) {
             SetSoundHeld(true);
-            mMenuKeys.Prime(mpFrame->Input());
+            mMenu.Prime(mpFrame->Input());
         }
         return true;
     }
@@ -46,8 +55,7 @@ bool CStagePause::Update()
     const bool ghostKey = mpFrame->Pressed(platform::VK_H);
     if (mPaused && ghostKey && mpFrame != nullptr && mpFrame->GhostRace().HasGhost()) mpFrame->GhostRace().Toggle();
     if (mPaused && mpOptions) {
-        mMenuKeys.Update(mpFrame->Input());
-        if (mMenuKeys.Pressed(platform::VK_O) || mMenuKeys.Pressed(platform::VK_RETURN)) {
+        if (mMenu.Update(mpFrame->Input()).Has(ui::MenuAsk::Select)) {
             mpOptions->Open();
             SetSoundHeld(false);
         }
@@ -61,7 +69,7 @@ void CStagePause::SetPaused(bool paused)
     mPaused = paused;
     SetSoundHeld(paused);
     // A key held as the pause begins is no press of the pause's own.
-    if (paused) mMenuKeys.Prime(mpFrame->Input());
+    if (paused) mMenu.Prime(mpFrame->Input());
 }
 
 void CStagePause::SetSoundHeld(bool held)
@@ -80,53 +88,85 @@ void CStagePause::WriteTrace(CTraceWriter& trace) const
     if (mpOptions) mpOptions->WriteTrace(trace);
 }
 
-bool CStagePause::KeysShowBindings() const
+namespace {
+
+constexpr float kPanelLeft = 150.0f;
+constexpr float kPanelTop = 205.0f;
+constexpr float kPanelWidth = 980.0f;
+constexpr float kTitleTop = 220.0f;
+constexpr float kKeysTop = 400.0f;
+constexpr float kKeysShift = 120.0f; // the picture's words stand right of its middle
+constexpr float kLetteredY = 436.0f;
+constexpr float kLetteredSize = 34.0f;
+constexpr float kLetteredWidest = 900.0f;
+constexpr float kGhostTop = 480.0f;
+constexpr float kGhostScale = 0.6f;
+
+} // namespace
+
+const ui::CScreenLayout& CStagePause::Layout() const
 {
-    return mpFrame != nullptr && !KeysAtDefaults(mpFrame->PlayerSettings().bindings, {Action::Pause, Action::Options});
+    static const ui::CScreenLayout kNothing;
+    if (!mPaused) return kNothing;
+    return OptionsOpen() ? mpOptions->Layout() : mLayout;
 }
 
-void CStagePause::Draw(platform::Sprite* sprite) const
+void CStagePause::LayOut()
 {
-    if (!mPaused) return;
-    // The white patch is stretched to twice the screen, so its filtered edges fall outside.
-    const platform::Rect& white = labels::kWhite;
-    const platform::Vec3 origin{};
-    DrawSprite(sprite, mpLabels, white, {Width(white) / 2.0f, Height(white) / 2.0f, 0.0f},
-               platform::Matrix::Scaling(2560.0f / Width(white), 1440.0f / Height(white), 1.0f) *
-                   platform::Matrix::Translation(640.0f, 360.0f, 0.0f),
-               kDim);
+    mLayout.Clear();
+    mLayout.Backing("dimming", ui::Box::At(-640.0f, -360.0f, 2560.0f, 1440.0f));
     // The words stand on a panel of their own, so nothing of the frozen stage (the hero caught
     // mid-jump, a star, a sign) shows through under them.
-    const bool ghostLine = mpFrame != nullptr && mpFrame->GhostRace().HasGhost();
-    DrawPlateRect(sprite, mpLabels, 150.0f, 205.0f, 980.0f, ghostLine ? 330.0f : 280.0f, kPanel);
+    const bool ghostLine = mpFrame->GhostRace().HasGhost();
+    mLayout.Backing("panel", ui::Box::At(kPanelLeft, kPanelTop, kPanelWidth, ghostLine ? 330.0f : 280.0f));
     const platform::Rect& pause = labels::kPause;
-    DrawSprite(sprite, mpLabels, pause, origin,
-               platform::Matrix::Translation((1280.0f - Width(pause)) / 2.0f, 220.0f, 0.0f), kWhite);
-    const platform::Rect& keys = labels::kPauseKeys;
-    if (KeysShowBindings()) {
-        const Bindings& b = mpFrame->PlayerSettings().bindings;
-        const CTexts& texts = mpFrame->Texts();
-        std::string resumeKeys = FirstKeyLabel(b, Action::Pause);
-        if (!b.Buttons(Action::Pause).empty()) resumeKeys += " / " + ButtonLabel(b.Buttons(Action::Pause).front());
-        // On the pause's own panel, at the size of the picture's words.
-        DrawKeyLine(sprite, mpFont,
-                    {{resumeKeys, true},
-                     {" " + texts.Get(TextId::PlateResume) + "   ", false},
-                     {FirstKeyLabel(b, Action::Options), true},
-                     {" " + texts.Get(TextId::PlateOptions) + "   ", false},
-                     {"ESC", true},
-                     {" " + texts.Get(TextId::PlateQuit), false}},
-                    640.0f, 436.0f, 34.0f, 900.0f);
+    mLayout.Words("PAUSE", ui::Box::At((1280.0f - Width(pause)) / 2.0f, kTitleTop, Width(pause), Height(pause)));
+    const Bindings& b = mpFrame->PlayerSettings().bindings;
+    if (mKeys.Rebound(b)) {
+        const platform::Vec2 size = KeyLineSize(mKeys.Line(b, mpFrame->Texts()), kLetteredSize, kLetteredWidest);
+        mLayout.Words("keys", ui::Box::Centred(640.0f, kLetteredY, size.x, size.y));
     } else {
-        DrawSprite(sprite, mpLabels, keys, origin,
-                   platform::Matrix::Translation((1280.0f - Width(keys)) / 2.0f + 120.0f, 400.0f, 0.0f), kWhite);
+        const platform::Rect& keys = labels::kPauseKeys;
+        mLayout.Words("keys", ui::Box::At((1280.0f - Width(keys)) / 2.0f + kKeysShift, kKeysTop, Width(keys),
+                                         Height(keys)));
     }
     if (ghostLine) {
-        const std::string ghostKey = FirstKeyLabel(mpFrame->PlayerSettings().bindings, Action::Ghost);
-        const std::string ghost =
-            FillIn(mpFrame->Texts().Get(mpFrame->GhostRace().Shown() ? TextId::GhostOn : TextId::GhostOff), {ghostKey});
-        constexpr float kScale = 0.6f;
-        DrawTextLine(sprite, mpFont, ghost, (1280.0f - TextLineWidth(ghost, kScale)) / 2.0f, 480.0f, kScale, kWhite);
+        const float width = TextLineWidth(GhostLine(), kGhostScale);
+        mLayout.Words("ghost", ui::Box::At((1280.0f - width) / 2.0f, kGhostTop, width,
+                                           static_cast<float>(fontsheet::kCellHeight) * kGhostScale));
+    }
+}
+
+std::string CStagePause::GhostLine() const
+{
+    const std::string ghostKey = FirstKeyLabel(mpFrame->PlayerSettings().bindings, Action::Ghost);
+    return FillIn(mpFrame->Texts().Get(mpFrame->GhostRace().Shown() ? TextId::GhostOn : TextId::GhostOff), {ghostKey});
+}
+
+void CStagePause::Draw(platform::Sprite* sprite)
+{
+    if (!mPaused || mpFrame == nullptr) return;
+    LayOut();
+    // The white patch is stretched to twice the screen, so its filtered edges fall outside.
+    const ui::Box dimming = mLayout.Find("dimming");
+    DrawPlateRect(sprite, mpLabels, dimming.left, dimming.top, dimming.Width(), dimming.Height(), kDim);
+    const ui::Box panel = mLayout.Find("panel");
+    DrawPlateRect(sprite, mpLabels, panel.left, panel.top, panel.Width(), panel.Height(), kPanel);
+    const ui::Box title = mLayout.Find("PAUSE");
+    DrawSprite(sprite, mpLabels, labels::kPause, {}, platform::Matrix::Translation(title.left, title.top, 0.0f), kWhite);
+    const Bindings& b = mpFrame->PlayerSettings().bindings;
+    const ui::Box keys = mLayout.Find("keys");
+    if (mKeys.Rebound(b)) {
+        // On the pause's own panel, at the size of the picture's words.
+        DrawKeyLine(sprite, mpFont, mKeys.Line(b, mpFrame->Texts()), keys.CentreX(), keys.CentreY(), kLetteredSize,
+                    kLetteredWidest);
+    } else {
+        DrawSprite(sprite, mpLabels, labels::kPauseKeys, {}, platform::Matrix::Translation(keys.left, keys.top, 0.0f),
+                   kWhite);
+    }
+    if (mLayout.Has("ghost")) {
+        const ui::Box ghost = mLayout.Find("ghost");
+        DrawTextLine(sprite, mpFont, GhostLine(), ghost.left, ghost.top, kGhostScale, kWhite);
     }
     if (mpOptions) mpOptions->Draw(sprite);
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/MenuKeys.h"
 #include "platform/Sprite.h"
+#include "platform/Keyboard.h"
 #include "platform/Texture.h"
 #include "scenes/OptionsScreen.h"
+#include "ui/KeyPrompt.h"
+#include "ui/Menu.h"
+#include "ui/ScreenLayout.h"
 
 class CGameFrameConstruct;
 class CTraceWriter;
@@ -17,6 +21,8 @@ class CTraceWriter;
 // can be heard; closing them returns to the pause.
 class CStagePause {
 public:
+    CStagePause();
+
     void SetFrame(CGameFrameConstruct* frame);
     void SetTexture(const platform::Texture* labels) { if (labels) mpLabels = labels; }
     void SetFontTexture(const platform::Texture* font) { if (font) mpFont = font; }
@@ -26,7 +32,9 @@ public:
     bool Update();
     bool Paused() const { return mPaused; }
     // Over the stage's own drawing, while paused.
-    void Draw(platform::Sprite* sprite) const;
+    void Draw(platform::Sprite* sprite);
+    // Where the pause's elements went in its last drawing (the options' while they are open).
+    const ui::CScreenLayout& Layout() const;
     // A stage that ends while paused gives the sound back.
     void Release();
     void WriteTrace(CTraceWriter& trace) const;
@@ -36,24 +44,28 @@ public:
     // (the options overlay is not part of a snapshot).
     struct State {
         bool paused = false;
-        CMenuKeys menuKeys;
+        ui::CMenu menu;
     };
-    State SaveState() const { return {mPaused, mMenuKeys}; }
+    State SaveState() const { return {mPaused, mMenu}; }
     void RestoreState(const State& state)
     {
         SetPaused(state.paused);
-        mMenuKeys = state.menuKeys;
+        mMenu = state.menu;
     }
 
 private:
     void SetPaused(bool paused);
     void SetSoundHeld(bool held);
-    bool KeysShowBindings() const;
+    void LayOut();
+    std::string GhostLine() const;
 
     CGameFrameConstruct* mpFrame = nullptr;
     const platform::Texture* mpLabels = nullptr;
     const platform::Texture* mpFont = nullptr;
     bool mPaused = false;
     std::unique_ptr<COptionsScreen> mpOptions;
-    CMenuKeys mMenuKeys;
+    // O or Enter (the controller's Start) opens the options.
+    ui::CMenu mMenu{ui::MenuKeyMap::Only({platform::VK_O, platform::VK_RETURN})};
+    ui::CKeyPrompt mKeys;
+    ui::CScreenLayout mLayout;
 };

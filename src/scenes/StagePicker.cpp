@@ -67,14 +67,25 @@ bool CStagePicker::Update(const FrameInput& input, TapLatch& latch)
     return mChoice != before;
 }
 
+CStagePicker::ChosenLine CStagePicker::Line() const
+{
+    const StageDescription& stage = (*mpStages)[static_cast<size_t>(mChoice)];
+    return {Step(-1) != mChoice ? "<  " : "   ", std::to_string(mChoice + 1) + "  " + stage.name,
+            Step(1) != mChoice ? "  >" : "   "};
+}
+
+platform::Vec2 CStagePicker::PlateSize() const
+{
+    if (mpStages == nullptr || OpenCount() < 2) return {};
+    const ChosenLine line = Line();
+    return {TextLineWidth(line.left + line.name + line.right, kTextScale) + 2.0f * kPlateMargin, kPlateHeight};
+}
+
 void CStagePicker::Draw(platform::Sprite* sprite, const platform::Texture* font, const platform::Texture* plate,
                         float centreX, float top) const
 {
     if (mpStages == nullptr || OpenCount() < 2) return;
-    const StageDescription& stage = (*mpStages)[static_cast<size_t>(mChoice)];
-    const std::string text = std::to_string(mChoice + 1) + "  " + stage.name;
-    const std::string left = Step(-1) != mChoice ? "<  " : "   ";
-    const std::string right = Step(1) != mChoice ? "  >" : "   ";
+    const auto [left, text, right] = Line();
     const float width = TextLineWidth(left + text + right, kTextScale);
     const float x = centreX - width / 2.0f;
     const platform::Rect white = labels::kWhite;

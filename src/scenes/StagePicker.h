@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/BestResults.h"
@@ -22,6 +23,8 @@ public:
     // How many stages can be chosen from.
     int OpenCount() const;
 
+    // The room the plate takes; nothing while only one stage is open.
+    platform::Vec2 PlateSize() const;
     // The chosen stage's number and name on a dark plate centred at (centreX, top), with arrows
     // toward the open stages on either side; nothing while only one stage is open.
     void Draw(platform::Sprite* sprite, const platform::Texture* font, const platform::Texture* plate, float centreX,
@@ -29,6 +32,12 @@ public:
 
 private:
     int Step(int direction) const;
+    // The chosen stage's line: an arrow toward open stages on the left, its number and name, and
+    // one on the right.
+    struct ChosenLine {
+        std::string left, name, right;
+    };
+    ChosenLine Line() const;
 
     const std::vector<StageDescription>* mpStages = nullptr;
     const CBestResultsFile* mpBests = nullptr;

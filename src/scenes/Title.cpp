@@ -34,6 +34,18 @@ double RandUnit(RandomSequence& random)
 
 } // namespace
 
+CTitle::CTitle(CGameFrameConstruct* frame)
+    : BaseScene(frame), mOptions(frame),
+      mPressPrompt({{.keys = {Action::Start}, .words = TextId::PlatePress, .wordsFirst = true}}),
+      mKeysPrompt({{.keys = {Action::WalkLeft, Action::WalkRight}, .words = TextId::PlateWalk, .arrows = true},
+                   {.keys = {Action::Jump}, .words = TextId::PlateJump, .arrows = true},
+                   {.keys = {Action::Bubble}, .words = TextId::PlateBubble, .arrows = true},
+                   {.keys = {Action::Form}, .words = TextId::PlateForm, .arrows = true},
+                   {.keys = {Action::Options}, .words = TextId::PlateOptions, .arrows = true}}),
+      mResources(frame)
+{
+}
+
 void CTitle::Init()
 {
     mpFrame->Campaign().Clear(); // a campaign runs from here
@@ -67,7 +79,7 @@ void CTitle::Init()
 
     LoadTitleMap();
     if (GuideShowsBoundKeys()) LoadLettering();
-    mMenuKeys.Prime(mpFrame->Input());
+    mMenu.Open(mpFrame->Input(), 0);
 
     for (int r = 0; r < kTitleMapRows; ++r) {
         for (int c = 0; c < kTitleMapCols; ++c) {
@@ -107,19 +119,19 @@ SceneId CTitle::Update()
         mpFrame->Pressed(platform::VK_LEFT);
         mpFrame->Pressed(platform::VK_RIGHT);
         if (!mOptions.IsOpen()) {
-            mMenuKeys.Prime(mpFrame->Input());
+            mMenu.Prime(mpFrame->Input());
             mEnterFromOptions = true;
             if (GuideShowsBoundKeys()) LoadLettering();
         }
     } else {
-        mMenuKeys.Update(mpFrame->Input());
+        const bool optionsAsked = mMenu.Update(mpFrame->Input()).Has(ui::MenuAsk::Select);
         if (!mpFrame->Input().Held(platform::VK_RETURN)) mEnterFromOptions = false;
         mPicker.Update(mpFrame->Input(), mpFrame->Latch());
         if (mpFrame->Input().Held(platform::VK_RETURN) && !mEnterFromOptions) {
             PlaySound(mpClickSound);
             mpFrame->ChooseStage(mPicker.Choice());
             result = SCENE_GAME;
-        } else if (mMenuKeys.Pressed(platform::VK_O) || mMenuKeys.Pressed(platform::VK_P)) {
+        } else if (optionsAsked) {
             mOptions.Open();
         }
     }
@@ -165,8 +177,50 @@ void CTitle::UpdateParticle(CParticle& particle)
                        platform::Matrix::Translation(particle.mX, particle.mY, 0.0f);
 }
 
+namespace {
+
+// The logo's lettering, in two bands: it reaches further left at the foot of its Z.
+constexpr ui::Box kLogoUpper = {296.0f, 38.0f, 1089.0f, 280.0f};
+constexpr ui::Box kLogoFoot = {254.0f, 280.0f, 1089.0f, 353.0f};
+// The bubble's ink over the whole of its bob (its top from y 50 to about 88).
+constexpr ui::Box kBubbleSwept = {554.0f, 54.0f, 802.0f, 341.0f};
+// The instruction's plate and strip within its picture.
+constexpr ui::Box kPressPlate = {127.0f, 40.0f, 773.0f, 160.0f};
+constexpr ui::Box kKeysStrip = {20.0f, 180.0f, 880.0f, 280.0f};
+constexpr float kBestsLeft = 20.0f;
+constexpr float kBestsTop = 20.0f;
+// The size the result screen shows them at too.
+constexpr float kBestsScale = 0.72f;
+constexpr float kPickerTop = 350.0f;
+
+ui::Box Moved(const ui::Box& box, platform::Vec2 by)
+{
+    return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
+} // namespace
+
+void CTitle::LayOut()
+{
+    mLayout.Clear();
+    mLayout.Backing("background", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
+    mLayout.Picture("logo", kLogoUpper);
+    mLayout.Picture("logo's foot", kLogoFoot);
+    mLayout.Words("instruction", Moved(kPressPlate, mGuide.mPos));
+    mLayout.Words("instruction's keys", Moved(kKeysStrip, mGuide.mPos));
+    mLayout.Picture("bubble", kBubbleSwept);
+    if (const CBestResultsFile* bests = mpFrame->BestResults()) {
+        const std::string& chosen = mpFrame->Stages()[static_cast<size_t>(mPicker.Choice())].id;
+        const platform::Vec2 size = BestResultsSize(bests->Results(chosen), {}, kBestsScale);
+        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop, size.x, size.y));
+    }
+    if (const platform::Vec2 plate = mPicker.PlateSize(); plate.x > 0.0f)
+        mLayout.Words("stage", ui::Box::At(640.0f - plate.x / 2.0f, kPickerTop, plate.x, plate.y));
+}
+
 void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
 {
+    LayOut();
     DrawSprite(sprite, mpBackTexture, {0, 0, 1280, 720}, kNoCenter, platform::Matrix::Translation(0.0f, 0.0f, 0.0f),
                kWhite);
 
@@ -198,19 +252,18 @@ void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
     DrawSprite(sprite, mpBubbleAlphaTexture, {0, 0, 256, 256}, kNoCenter, mBubbleOverlay.mMatrix, WhiteWithAlpha(70));
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
         const std::string& chosen = mpFrame->Stages()[static_cast<size_t>(mPicker.Choice())].id;
-        // Small enough that the longest time ("10:00.00") ends before the logo's Z and its sparkle.
-        constexpr float kBestsScale = 0.8f;
-        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, 20.0f, 20.0f, kBestsScale);
+        const ui::Box at = mLayout.Find("best results");
+        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, at.left, at.top,
+                        kBestsScale);
     }
-    mPicker.Draw(sprite, mpFontTexture, mpPlateTexture, 640.0f, 330.0f);
+    mPicker.Draw(sprite, mpFontTexture, mpPlateTexture, 640.0f, kPickerTop);
     mOptions.Draw(sprite);
 }
 
 bool CTitle::GuideShowsBoundKeys() const
 {
-    return !KeysAtDefaults(mpFrame->PlayerSettings().bindings,
-                           {Action::Start, Action::WalkLeft, Action::WalkRight, Action::Jump, Action::Form,
-                            Action::Bubble, Action::Options});
+    const Bindings& bindings = mpFrame->PlayerSettings().bindings;
+    return mPressPrompt.Rebound(bindings) || mKeysPrompt.Rebound(bindings);
 }
 
 void CTitle::LoadLettering()
@@ -231,22 +284,11 @@ void CTitle::DrawBoundKeys(platform::Sprite* sprite) const
         return platform::Vec2{mGuide.mPos.x + line.centreX, mGuide.mPos.y + line.centreY};
     };
     const platform::Vec2 press = at(titleguide::kPress);
-    DrawKeyLine(sprite, mpFontTexture,
-                {{texts.Get(TextId::PlatePress) + " ", false}, {FirstKeyLabel(b, Action::Start), true}}, press.x,
-                press.y, titleguide::kPress.size, titleguide::kPress.widest, mGuideAlpha);
+    DrawKeyLine(sprite, mpFontTexture, mPressPrompt.Line(b, texts), press.x, press.y, titleguide::kPress.size,
+                titleguide::kPress.widest, mGuideAlpha);
     const platform::Vec2 keys = at(titleguide::kKeys);
-    DrawKeyLine(sprite, mpFontTexture,
-                 {{FirstKeyLabel(b, Action::WalkLeft, true) + " " + FirstKeyLabel(b, Action::WalkRight, true), true},
-                  {" " + texts.Get(TextId::PlateWalk) + "   ", false},
-                  {FirstKeyLabel(b, Action::Jump, true), true},
-                  {" " + texts.Get(TextId::PlateJump) + "   ", false},
-                  {FirstKeyLabel(b, Action::Bubble, true), true},
-                  {" " + texts.Get(TextId::PlateBubble) + "   ", false},
-                  {FirstKeyLabel(b, Action::Form, true), true},
-                  {" " + texts.Get(TextId::PlateForm) + "   ", false},
-                  {FirstKeyLabel(b, Action::Options, true), true},
-                  {" " + texts.Get(TextId::PlateOptions), false}},
-                 keys.x, keys.y, titleguide::kKeys.size, titleguide::kKeys.widest, mGuideAlpha);
+    DrawKeyLine(sprite, mpFontTexture, mKeysPrompt.Line(b, texts), keys.x, keys.y, titleguide::kKeys.size,
+                titleguide::kKeys.widest, mGuideAlpha);
 }
 
 void CTitle::Release()

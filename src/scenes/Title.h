@@ -2,20 +2,24 @@
 #include <cstdint>
 
 #include "app/BaseScene.h"
-#include "app/MenuKeys.h"
 #include "app/ResourceHolder.h"
 #include "map/StageGrid.h"
 #include "platform/Matrix.h"
+#include "platform/Keyboard.h"
 #include "platform/Types.h"
 #include "scenes/MenuParticle.h"
 #include "scenes/OptionsScreen.h"
 #include "scenes/StagePicker.h"
+#include "ui/KeyPrompt.h"
+#include "ui/Menu.h"
+#include "ui/LaidOutScreen.h"
+#include "ui/ScreenLayout.h"
 
 // The title screen: a still background, the logo, a band of ground scrolling left, a blinking
 // instruction, a large bobbing bubble and thirty small bubbles drifting about, while the title
 // music loops. Left and Right choose among the open stages; Enter plays a click and starts the
 // chosen stage; O (or the pause key, for a controller) opens the options over the title.
-class CTitle final : public BaseScene {
+class CTitle final : public BaseScene, public ui::LaidOutScreen {
 public:
     static constexpr int kParticleCount = 30;
 
@@ -28,7 +32,7 @@ public:
     // A small drifting bubble; renewed at a random place when its life runs out.
     using CParticle = CMenuParticle;
 
-    explicit CTitle(CGameFrameConstruct* frame) : BaseScene(frame), mOptions(frame), mResources(frame) {}
+    explicit CTitle(CGameFrameConstruct* frame);
 
     void Init() override;
     void Release() override;
@@ -48,6 +52,8 @@ public:
     const CPlacement& BubbleOverlay() const { return mBubbleOverlay; }
     const CParticle& Particle(int i) const { return mParticles[i]; }
     const COptionsScreen& Options() const { return mOptions; }
+    // Where the title's elements went in its last drawing (the options' while they are open).
+    const ui::CScreenLayout& Layout() const override { return mOptions.IsOpen() ? mOptions.Layout() : mLayout; }
 
 private:
     void UpdateParticle(CParticle& particle);
@@ -55,6 +61,7 @@ private:
     bool GuideShowsBoundKeys() const;
     void LoadLettering();
     void DrawBoundKeys(platform::Sprite* sprite) const;
+    void LayOut();
 
     const platform::Texture* mpBackTexture = nullptr;
     const platform::Texture* mpPlayerTexture = nullptr; // loaded with the rest, not shown here
@@ -88,8 +95,13 @@ private:
     const platform::Texture* mpPlateTexture = nullptr;
     // The options over the title; Enter that closed them does not start the stage.
     COptionsScreen mOptions;
-    CMenuKeys mMenuKeys;
     bool mEnterFromOptions = false;
+    // O, or the pause key for a controller, opens the options.
+    ui::CMenu mMenu{ui::MenuKeyMap::Only({platform::VK_O, platform::VK_P})};
+    // The instruction's two lines, as its picture names the keys.
+    ui::CKeyPrompt mPressPrompt;
+    ui::CKeyPrompt mKeysPrompt;
+    ui::CScreenLayout mLayout;
 
     // Owns every picture and both sounds; each is freed once, when the scene is released.
     CResourceHolder mResources;

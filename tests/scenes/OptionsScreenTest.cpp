@@ -137,7 +137,7 @@ TEST_F(OptionsOnTheTitle, BindAKeyAndAButtonToAnAction)
 {
     Frame();
     Tap(VK_O);
-    GoToRow(COptionsScreen::kFirstAction + static_cast<int>(Action::Jump));
+    GoToRow(COptionsScreen::RowOf(Action::Jump));
     Tap(VK_RETURN);
     ASSERT_TRUE(title->Options().Waiting());
     EXPECT_EQ(title->Options().Message(), "PRESS A KEY OR BUTTON FOR JUMP");
@@ -186,7 +186,7 @@ TEST_F(OptionsOnTheTitle, TheKeyColumnNamesEveryKeyAndTheWaitCountsDown)
     std::filesystem::copy_file(textures / "Labels.png", textures / "Font.png");
     Frame();
     Tap(VK_O);
-    const int startRow = COptionsScreen::kFirstAction + static_cast<int>(Action::Start);
+    const int startRow = COptionsScreen::RowOf(Action::Start);
     GoToRow(startRow);
     // The chosen row's band: its plate is drawn first, at the row's top.
     auto rowText = [&] {
@@ -210,7 +210,7 @@ TEST_F(OptionsOnTheTitle, AKeyInUseOrReservedIsRefusedWithAMessage)
 {
     Frame();
     Tap(VK_O);
-    GoToRow(COptionsScreen::kFirstAction + static_cast<int>(Action::Jump));
+    GoToRow(COptionsScreen::RowOf(Action::Jump));
     struct Case {
         PhysicalPress::Kind kind;
         const char* name;
@@ -245,7 +245,7 @@ TEST_F(OptionsOnTheTitle, AKeyInUseOrReservedIsRefusedWithAMessage)
     changed.bindings.Keys(Action::Bubble) = {"J"};
     fixture.frame->SetSettings(changed);
     Frame();
-    GoToRow(COptionsScreen::kReset);
+    GoToRow(COptionsScreen::RowOf(COptionsScreen::RowKind::Reset));
     Tap(VK_SPACE);
     EXPECT_EQ(Now().bindings, DefaultBindings());
 }
@@ -264,7 +264,7 @@ TEST_F(OptionsOnTheTitle, NoBindingInARunWithoutItsOwnKeys)
     title->Init();
     Frame();
     Tap(VK_O);
-    GoToRow(COptionsScreen::kFirstAction);
+    GoToRow(COptionsScreen::RowOf(COptionsScreen::RowKind::Binding));
     Tap(VK_RETURN);
     EXPECT_FALSE(title->Options().Waiting());
     EXPECT_EQ(title->Options().Message(), "KEYS ARE NOT CHANGED IN A RECORDED OR REPLAYED RUN");
@@ -275,7 +275,7 @@ TEST_F(OptionsOnTheTitle, TheEnterThatClosesThemStartsNothing)
 {
     Frame();
     Tap(VK_O);
-    GoToRow(COptionsScreen::kBack);
+    GoToRow(COptionsScreen::RowOf(COptionsScreen::RowKind::Back));
     for (int f = 0; f < 10; ++f) EXPECT_EQ(Frame({VK_RETURN}), SCENE_NONE) << f;
     EXPECT_FALSE(title->Options().IsOpen());
     Frame();
