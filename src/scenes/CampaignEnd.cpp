@@ -22,7 +22,7 @@ using screencolours::kPanel;
 constexpr float kLeft = 190.0f;                // the table: stage, time, score, and what was beaten
 constexpr float kTimeX = 640.0f;
 constexpr float kScoreX = 830.0f;
-constexpr float kNewX = 1010.0f;
+constexpr float kNewX = 1000.0f;
 constexpr float kRowScale = 0.62f;
 constexpr float kRowHeight = 50.0f;
 constexpr int kMostRows = 7; // the game's stages and a few of the player's fit; more are left out
@@ -62,7 +62,7 @@ void CCampaignEnd::LayOut()
     mLayout.Backing("panel", ui::Box::At(kLeft - 30.0f, kTableTop - 16.0f, 1280.0f - 2.0f * (kLeft - 30.0f),
                                          kRowHeight * static_cast<float>(rows + 2) + 40.0f));
     const float rowHeight = static_cast<float>(fontsheet::kCellHeight) * kRowScale;
-    const float width = 1280.0f - 2.0f * kLeft;
+    const float width = 1280.0f - kLeft - (kLeft - 25.0f); // to just inside the panel
     mLayout.Words("heads", ui::Box::At(kLeft, kTableTop, width, rowHeight));
     for (int i = 0; i < rows; ++i) {
         mLayout.Words("stage " + std::to_string(i + 1),

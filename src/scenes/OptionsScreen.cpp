@@ -41,7 +41,7 @@ TextId NameOf(Action action)
 using RowKind = COptionsScreen::RowKind;
 
 // Where each row stands: the three settings, the bindings under their column heads, then the reset
-// and BACK.
+// and BACK; and how far apart the rows of its group are.
 float RowTop(int row)
 {
     const int firstBinding = COptionsScreen::RowOf(RowKind::Binding);
@@ -51,10 +51,18 @@ float RowTop(int row)
     return 598.0f + 32.0f * static_cast<float>(row - reset);
 }
 
-// The row's box: its plate when chosen, and its words.
+float RowPitch(int row)
+{
+    if (row < COptionsScreen::RowOf(RowKind::Binding)) return 34.0f;
+    return row < COptionsScreen::RowOf(RowKind::Reset) ? 27.0f : 32.0f;
+}
+
+// The row's place, its plate when chosen: as high as the rows are apart, on the middle of the
+// letters' ink (which fills a quarter to four fifths of their cell), so that rows never overlap.
 ui::Box RowBox(int row)
 {
-    return ui::Box::At(kRowLeft, RowTop(row) - 3.0f, kRowWidth, kRowHeight + 6.0f);
+    const float inkMiddle = RowTop(row) + 0.525f * kRowHeight;
+    return ui::Box::At(kRowLeft, inkMiddle - RowPitch(row) / 2.0f, kRowWidth, RowPitch(row));
 }
 
 // A column's names drawn in its width: all of them, in smaller lettering for a long list, down to

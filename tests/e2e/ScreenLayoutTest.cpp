@@ -24,6 +24,7 @@
 #include "support/DrawnPictures.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "ui/LaidOutScreen.h"
 
 namespace {
 
@@ -140,9 +141,35 @@ std::vector<std::string> CoveredWords(const std::vector<Drawn>& draws)
     return found;
 }
 
+// One frame as drawn: every draw, and the layout its screen placed them by.
+struct DrawnFrame {
+    std::vector<Drawn> draws;
+    ui::CScreenLayout layout;
+    bool laidOut = false;
+};
+
+// The words drawn outside every box the layout holds for words.
+std::vector<std::string> WordsOutsideTheirPlaces(const DrawnFrame& frame)
+{
+    std::vector<std::string> outside;
+    for (size_t i = FirstShown(frame.draws); i < frame.draws.size(); ++i) {
+        const std::optional<Box> word = WordInk(frame.draws[i]);
+        if (!word) continue;
+        const ui::Box ink{word->left, word->top, word->right, word->bottom};
+        bool placed = false;
+        for (const ui::LaidOut& element : frame.layout.Elements())
+            placed = placed || (element.holds == ui::Holds::Words && element.box.Holds(ink, 2.0f));
+        if (!placed) {
+            outside.push_back(frame.draws[i].file + " at (" + std::to_string(static_cast<int>(word->left)) + ", " +
+                              std::to_string(static_cast<int>(word->top)) + ")");
+        }
+    }
+    return outside;
+}
+
 // The game from its title with a timeline, the best results of a file and maybe rebound keys:
 // the draws of every fourth frame from `first` to `last`, and of `last`.
-std::vector<std::vector<Drawn>> DrawsOf(const std::string& keys, long first, long last, const std::string& bestsText,
+std::vector<DrawnFrame> DrawsOf(const std::string& keys, long first, long last, const std::string& bestsText,
                                         bool rebound)
 {
     ScopedWorkingDir inData(ZEM_RUN_DIR);
@@ -169,7 +196,7 @@ std::vector<std::vector<Drawn>> DrawsOf(const std::string& keys, long first, lon
     KeyTimeline timeline;
     std::string error;
     EXPECT_TRUE(timeline.Parse(in, "keys", error)) << error;
-    std::vector<std::vector<Drawn>> frames;
+    std::vector<DrawnFrame> frames;
     for (long f = 1; f <= last; ++f) {
         FrameInput input;
         for (int vk : timeline.KeysAt(f)) input.Hold(vk);
@@ -177,8 +204,12 @@ std::vector<std::vector<Drawn>> DrawsOf(const std::string& keys, long first, lon
         fake.sprite.SetKeepDraws(kept);
         frame->RunFrame(input);
         if (!kept) continue;
-        std::vector<Drawn>& drawn = frames.emplace_back();
-        for (const DrawCall& draw : fake.sprite.Draws()) drawn.push_back({DrawnFile(draw), draw});
+        DrawnFrame& drawn = frames.emplace_back();
+        for (const DrawCall& draw : fake.sprite.Draws()) drawn.draws.push_back({DrawnFile(draw), draw});
+        if (const auto* screen = dynamic_cast<const ui::LaidOutScreen*>(frame->SceneManager().Current())) {
+            drawn.layout = screen->Layout();
+            drawn.laidOut = true;
+        }
     }
     return frames;
 }
@@ -219,8 +250,14 @@ TEST_P(ScreenLayout, NoWordIsCovered)
         const auto frames = DrawsOf(screen.keys, screen.moving == 0 ? screen.frame : screen.moving, screen.frame,
                                     screen.bests, GetParam());
         for (size_t f = 0; f < frames.size(); ++f) {
-            ASSERT_FALSE(frames[f].empty());
-            EXPECT_EQ(CoveredWords(frames[f]), std::vector<std::string>{}) << "frame " << f << " of those checked";
+            ASSERT_FALSE(frames[f].draws.empty());
+            EXPECT_EQ(CoveredWords(frames[f].draws), std::vector<std::string>{}) << "frame " << f << " of those checked";
+            // The screen's own account: no element it laid out meets words laid out before it, and
+            // every word it drew stands in a place it reserved for words.
+            ASSERT_TRUE(frames[f].laidOut);
+            EXPECT_EQ(frames[f].layout.Covers(), std::vector<std::string>{}) << "frame " << f << " of those checked";
+            EXPECT_EQ(WordsOutsideTheirPlaces(frames[f]), std::vector<std::string>{})
+                << "frame " << f << " of those checked";
         }
     }
 }
