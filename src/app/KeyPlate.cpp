@@ -20,11 +20,20 @@ platform::Color WithAlpha(platform::Color color, int alpha)
 
 } // namespace
 
-float PlateLineWidth(const PlateLine& line, float scale)
+namespace {
+
+std::string Whole(const PlateLine& line)
 {
     std::string whole;
     for (const PlateRun& run : line) whole += run.text;
-    return TextLineWidth(whole, scale);
+    return whole;
+}
+
+} // namespace
+
+float PlateLineWidth(const PlateLine& line, float scale, Face face)
+{
+    return TextLineWidth(Whole(line), scale, face);
 }
 
 void DrawPlateRect(platform::Sprite* sprite, const platform::Texture* labels, float left, float top, float width,
@@ -42,23 +51,27 @@ namespace {
 
 // The runs from (left, top), each where the one before it moved the pen.
 void DrawRuns(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float left, float top,
-              float scale, int alpha)
+              float scale, int alpha, Face face = Face::Text)
 {
     float x = left;
     for (const PlateRun& run : line) {
-        DrawTextLine(sprite, font, run.text, x, top, scale, WithAlpha(run.key ? kHudGold : 0xFFFFFFFF, alpha));
-        x += TextAdvance(run.text, scale);
+        DrawTextLine(sprite, font, run.text, x, top, scale, WithAlpha(run.key ? kHudGold : 0xFFFFFFFF, alpha), face);
+        x += TextAdvance(run.text, scale, face);
     }
 }
 
 } // namespace
 
 void DrawKeyLine(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float centreX,
-                 float centreY, float size, float widest, int alpha)
+                 float centreY, float size, float widest, int alpha, Face face)
 {
-    const float scale = std::min(size / static_cast<float>(fontsheet::kFontSize), widest / PlateLineWidth(line, 1.0f));
-    const float top = centreY - static_cast<float>(fontsheet::kCellHeight) * scale / 2.0f;
-    DrawRuns(sprite, font, line, centreX - PlateLineWidth(line, scale) / 2.0f, top, scale, alpha);
+    const float scale =
+        FittedScale(Whole(line), face == Face::Display ? DisplayScale(size) : TextScale(size), widest, face);
+    const lettering::Sheet& sheet = face == Face::Display ? displaysheet::kSheet : fontsheet::kSheet;
+    // The ink's middle, halfway up the capitals (whose height is 4/11 of the size twice), on centreY.
+    const float inkMiddle = static_cast<float>(sheet.cellHeight) * sheet.baseline - sheet.size * 4.0f / 11.0f;
+    const float top = centreY - inkMiddle * scale;
+    DrawRuns(sprite, font, line, centreX - PlateLineWidth(line, scale, face) / 2.0f, top, scale, alpha, face);
 }
 
 void DrawKeyPlate(platform::Sprite* sprite, const platform::Texture* font, const platform::Texture* labels,

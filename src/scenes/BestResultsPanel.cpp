@@ -7,17 +7,20 @@
 #include "app/Drawing.h"
 #include "app/LabelSheet.h"
 #include "app/ScreenColours.h"
+#include "app/TypeScale.h"
 
 namespace {
 
 using screencolours::kWhite;
-constexpr float kLabelScale = 0.6f;
-constexpr float kDigitScale = 0.45f;
-constexpr float kDigitAdvance = 19.0f;
-constexpr float kRowHeight = 36.0f;
-constexpr float kNumberX = 200.0f; // from the panel's left
-constexpr float kNumberDown = 6.0f;
+// The panel with its words at the label sheet's size; a larger or smaller one in proportion.
+constexpr float kDigitScale = typescale::kCaption / typescale::kFigure; // the digits' sheet holds them at kFigure
+constexpr float kDigitAdvance = 15.5f;
+constexpr float kRowHeight = 32.0f;
+constexpr float kNumberX = 152.0f; // from the panel's left, past the widest label
+constexpr float kNumberDown = 5.0f;
 constexpr int kDigitCell = 60;
+// A label's words lie in the middle of its 64-pixel row of the sheet: level with the digits' middle.
+constexpr float kLabelUp = 32.0f - (kNumberDown + kDigitCell * kDigitScale / 2.0f);
 
 platform::Matrix At(float scale, float x, float y)
 {
@@ -72,8 +75,9 @@ float DrawResultText(platform::Sprite* sprite, const platform::Texture* digits, 
 }
 
 void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, const platform::Texture* digits,
-                     const BestResults& best, const NewBests& news, float x, float y, float scale)
+                     const BestResults& best, const NewBests& news, float x, float y, float size)
 {
+    const float scale = size / typescale::kCaption;
     const struct {
         const platform::Rect& label;
         const std::optional<int>& value;
@@ -86,13 +90,13 @@ void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, 
     };
     float rowY = y;
     for (const auto& row : rows) {
-        DrawSprite(sprite, labels, row.label, {}, At(kLabelScale * scale, x, rowY), kWhite);
+        DrawSprite(sprite, labels, row.label, {}, At(scale, x, rowY - kLabelUp * scale), kWhite);
         const float width =
             DrawResultText(sprite, digits, labels, ResultText(row.value, row.unit), x + kNumberX * scale,
                            rowY + kNumberDown * scale, kDigitScale * scale, kDigitAdvance * scale, screencolours::kNumberYellow);
         if (row.isNew) {
             DrawSprite(sprite, labels, labels::kNew, {},
-                       At(kLabelScale * scale, x + kNumberX * scale + width + 4.0f * scale, rowY), kWhite);
+                       At(scale, x + kNumberX * scale + width + 4.0f * scale, rowY - kLabelUp * scale), kWhite);
         }
         rowY += kRowHeight * scale;
     }

@@ -10,6 +10,7 @@
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "app/TraceWriter.h"
 #include "platform/Keyboard.h"
 #include "scenes/RaceClock.h"
@@ -22,7 +23,7 @@ constexpr float kLeft = 190.0f;                // the table: stage, time, score,
 constexpr float kTimeX = 640.0f;
 constexpr float kScoreX = 830.0f;
 constexpr float kNewX = 1010.0f;
-constexpr float kRowScale = 0.62f;
+constexpr float kRowScale = TextScale(typescale::kBody);
 constexpr float kRowHeight = 50.0f;
 constexpr int kMostRows = 7; // the game's stages and a few of the player's fit; more are left out
 
@@ -39,6 +40,7 @@ void CCampaignEnd::Init()
 {
     mpBackTexture = mResources.LoadTexture(files::kUpperBackground);
     mpFontTexture = mResources.LoadTexture(files::kFont);
+    mpDisplayFontTexture = mResources.LoadTexture(files::kDisplayFont);
     mpLabelTexture = mResources.LoadTexture(files::kLabels);
     mpMusic = mResources.LoadMusic(files::kClearMusic);
     LoopSound(mpMusic);
@@ -69,9 +71,9 @@ void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
     const int rows = std::min(static_cast<int>(clears.size()), kMostRows);
 
     const std::string title = texts.Get(TextId::CampaignComplete);
-    constexpr float kTitleScale = 1.2f;
-    DrawTextLine(sprite, mpFontTexture, title, (1280.0f - TextLineWidth(title, kTitleScale)) / 2.0f, 36.0f,
-                 kTitleScale, kHudGold);
+    constexpr float kTitleScale = DisplayScale(typescale::kHeading);
+    DrawTextLine(sprite, mpDisplayFontTexture, title, (1280.0f - TextLineWidth(title, kTitleScale, Face::Display)) / 2.0f,
+                 36.0f, kTitleScale, kWhite, Face::Display);
 
     // The table on a panel of its own: its heads, a row a stage, and the totals.
     const float top = 150.0f;
@@ -108,7 +110,7 @@ void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
     DrawKeyPlate(sprite, mpFontTexture, mpLabelTexture,
                  {{FirstKeyLabel(b, Action::Start), true}, {" / ", false}, {FirstKeyLabel(b, Action::Title), true},
                   {" " + texts.Get(TextId::PlateTitle), false}},
-                 640.0f, 670.0f, 0.5f);
+                 640.0f, 670.0f, TextScale(typescale::kBody));
 }
 
 void CCampaignEnd::WriteTrace(CTraceWriter& trace) const

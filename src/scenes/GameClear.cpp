@@ -12,6 +12,7 @@
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "app/TraceWriter.h"
 #include "platform/Keyboard.h"
 #include "scenes/BestResultsPanel.h"
@@ -29,8 +30,8 @@ constexpr int kParticleSmall = 80;
 constexpr int kParticleCell = 240;
 constexpr float kParticleToSmall = static_cast<float>(kParticleSmall) / kParticleCell;
 // The share under the gauge, in the digits' cells.
-constexpr float kShareScale = 0.8f;
-constexpr float kShareAdvance = 34.0f;
+constexpr float kShareScale = TextScale(typescale::kLead);
+constexpr float kShareAdvance = 42.5f * kShareScale;
 
 // A fresh draw of the game's generator as a fraction 0..1.
 double R(RandomSequence& random)
@@ -227,7 +228,7 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
                       {" " + mpFrame->Texts().Get(TextId::PlatePlayAgain) + "  ", false},
                       {FirstKeyLabel(b, Action::Title), true},
                       {" " + mpFrame->Texts().Get(TextId::PlateTitle), false}},
-                     340.0f + 423.0f, 320.0f + 32.0f, 0.42f);
+                     340.0f + 423.0f, 320.0f + 32.0f, TextScale(typescale::kCaption));
     }
 
     DrawNumberStrip(sprite, mpDigitTexture, mpFrame->mScore, 430.0f, 630.0f, kNumberYellow);
@@ -267,13 +268,12 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
     // results on the left, before the second row's C (x 392); the way on in the top right corner,
     // past its R (x 1032); the times under it, beside the result's panel (which ends at x 940).
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
-        constexpr float kBestsScale = 0.72f;
         DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(mpFrame->mStage.id), mNewBests, 20.0f,
-                        180.0f, kBestsScale);
+                        180.0f, typescale::kCaption);
     }
     constexpr float kRight = 1260.0f;
     auto drawRight = [&](const std::string& text, float y, float scale, float left) {
-        scale = std::min(scale, (kRight - left) / TextLineWidth(text, 1.0f));
+        scale = FittedScale(text, scale, kRight - left);
         DrawTextLine(sprite, mpFontTexture, text, kRight - TextLineWidth(text, scale), y, scale, kWhite);
     };
     constexpr float kPastTheLetters = 1036.0f;
@@ -284,10 +284,10 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
                              : mNextStage >= 0
                                  ? FillIn(texts.Get(TextId::NextStage), {FirstKeyLabel(bindings, Action::Next)})
                                  : "";
-    if (!note.empty()) drawRight(note, 24.0f, 0.7f, kPastTheLetters);
+    if (!note.empty()) drawRight(note, 24.0f, TextScale(typescale::kLead), kPastTheLetters);
     // The run's time, under it the best time of the stage, and after the campaign's last stage the
     // key to its end.
-    constexpr float kTimeScale = 0.56f;
+    constexpr float kTimeScale = TextScale(typescale::kBody);
     if (mpFrame->mRun.reachedGoal) {
         drawRight("TIME " + FormatRunTime(mpFrame->mRun.frames), 560.0f, kTimeScale, kPastThePanel);
         if (const CBestResultsFile* bests = mpFrame->BestResults(); bests != nullptr) {

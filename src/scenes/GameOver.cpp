@@ -8,7 +8,9 @@
 #include "app/KeyPlate.h"
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
+#include "app/TextDrawing.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -96,7 +98,7 @@ void CGameOver::Draw(platform::Sprite* sprite, platform::Device*)
                           {" " + texts.Get(TextId::PlateNewGame) + "   ", false},
                           {FirstKeyLabel(b, Action::Title), true},
                           {" " + texts.Get(TextId::PlateTitle), false}},
-                         mRetryPos.x + 384.0f, mRetryPos.y + 64.0f, 0.55f);
+                         mRetryPos.x + 384.0f, mRetryPos.y + 64.0f, TextScale(typescale::kLead));
         }
     } else {
         DrawSprite(sprite, mpRetryTexture, {0, 128, 768, 256}, origin, mRetryMatrix, kWhite);

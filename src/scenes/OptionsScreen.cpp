@@ -11,11 +11,13 @@
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 
 namespace {
 
 using screencolours::kWhite;
-constexpr float kScale = 0.5f;
+constexpr float kScale = TextScale(typescale::kBody);
+constexpr float kTitleScale = DisplayScale(typescale::kHeading);
 constexpr float kRowHeight = static_cast<float>(fontsheet::kCellHeight) * kScale;
 constexpr float kLabelX = 200.0f;
 constexpr float kKeyX = 560.0f;
@@ -58,7 +60,7 @@ float RowTop(int row)
 void DrawColumn(platform::Sprite* sprite, const platform::Texture* font, const std::vector<std::string>& names,
                 float x, float y, float width, platform::Color color)
 {
-    constexpr float kLeastScale = 0.32f;
+    constexpr float kLeastScale = TextScale(typescale::kLeastFitted);
     std::string shown = names.empty() ? "-" : names[0];
     for (size_t i = 1; i < names.size(); ++i) {
         const std::string more = shown + " / " + names[i];
@@ -69,7 +71,7 @@ void DrawColumn(platform::Sprite* sprite, const platform::Texture* font, const s
         }
         shown = more;
     }
-    const float scale = std::clamp(width / TextLineWidth(shown, 1.0f), kLeastScale, kScale);
+    const float scale = FittedScale(shown, kScale, width);
     // Smaller lettering sits on the row's middle line.
     DrawTextLine(sprite, font, shown, x, y + (kRowHeight - static_cast<float>(fontsheet::kCellHeight) * scale) / 2.0f,
                  scale, color);
@@ -99,6 +101,7 @@ void COptionsScreen::Open()
 {
     if (!mLoaded) {
         mpFont = mResources.LoadTexture(files::kFont);
+        mpDisplayFont = mResources.LoadTexture(files::kDisplayFont);
         mpLabels = mResources.LoadTexture(files::kLabels);
         mpClick = mResources.LoadSound(files::kSndClick);
         Disable3D(mpClick);
@@ -276,7 +279,8 @@ void COptionsScreen::Draw(platform::Sprite* sprite) const
     if (!mOpen) return;
     DrawPlateRect(sprite, mpLabels, -640.0f, -360.0f, 2560.0f, 1440.0f, kShade);
     const std::string title = Text(TextId::OptionsTitle);
-    DrawTextLine(sprite, mpFont, title, (1280.0f - TextLineWidth(title, 1.0f)) / 2.0f, 28.0f, 1.0f, kHudGold);
+    DrawTextLine(sprite, mpDisplayFont, title, (1280.0f - TextLineWidth(title, kTitleScale, Face::Display)) / 2.0f, 28.0f,
+                 kTitleScale, kWhite, Face::Display);
     for (int row = 0; row < kRowCount; ++row) DrawRow(sprite, row, RowTop(row));
     const float headTop = RowTop(kFirstAction) - 36.0f;
     DrawTextLine(sprite, mpFont, Text(TextId::OptionsKeyColumn), kKeyX, headTop, kScale, kHudGold);
@@ -297,7 +301,7 @@ void COptionsScreen::Draw(platform::Sprite* sprite) const
                 {FirstKeyLabel(b, Action::Options, true), true},
                 {" " + Text(TextId::OptionsBack), false}};
     }
-    DrawKeyPlate(sprite, mpFont, mpLabels, line, 640.0f, 697.0f, 0.42f);
+    DrawKeyPlate(sprite, mpFont, mpLabels, line, 640.0f, 697.0f, TextScale(typescale::kCaption));
 }
 
 void COptionsScreen::WriteTrace(CTraceWriter& trace) const

@@ -6,6 +6,7 @@
 #include "app/LabelSheet.h"
 #include "app/ScreenColours.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -116,7 +117,7 @@ void CStagePause::Draw(platform::Sprite* sprite) const
                      {" " + texts.Get(TextId::PlateOptions) + "   ", false},
                      {"ESC", true},
                      {" " + texts.Get(TextId::PlateQuit), false}},
-                    640.0f, 436.0f, 34.0f, 900.0f);
+                    640.0f, 436.0f, typescale::kLead, 900.0f);
     } else {
         DrawSprite(sprite, mpLabels, keys, origin,
                    platform::Matrix::Translation((1280.0f - Width(keys)) / 2.0f + 120.0f, 400.0f, 0.0f), kWhite);
@@ -125,7 +126,7 @@ void CStagePause::Draw(platform::Sprite* sprite) const
         const std::string ghostKey = FirstKeyLabel(mpFrame->PlayerSettings().bindings, Action::Ghost);
         const std::string ghost =
             FillIn(mpFrame->Texts().Get(mpFrame->GhostRace().Shown() ? TextId::GhostOn : TextId::GhostOff), {ghostKey});
-        constexpr float kScale = 0.6f;
+        constexpr float kScale = TextScale(typescale::kBody);
         DrawTextLine(sprite, mpFont, ghost, (1280.0f - TextLineWidth(ghost, kScale)) / 2.0f, 480.0f, kScale, kWhite);
     }
     if (mpOptions) mpOptions->Draw(sprite);

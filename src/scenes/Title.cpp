@@ -10,8 +10,10 @@
 #include "app/Random.h"
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
+#include "app/TextDrawing.h"
 #include "app/TitleGuide.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 #include "map/StageFiles.h"
 #include "platform/Keyboard.h"
 #include "scenes/BestResultsPanel.h"
@@ -199,8 +201,8 @@ void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
         const std::string& chosen = mpFrame->Stages()[static_cast<size_t>(mPicker.Choice())].id;
         // Small enough that the longest time ("10:00.00") ends before the logo's Z and its sparkle.
-        constexpr float kBestsScale = 0.8f;
-        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, 20.0f, 20.0f, kBestsScale);
+        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, 20.0f, 20.0f,
+                        typescale::kCaption);
     }
     mPicker.Draw(sprite, mpFontTexture, mpPlateTexture, 640.0f, 330.0f);
     mOptions.Draw(sprite);
@@ -216,6 +218,7 @@ bool CTitle::GuideShowsBoundKeys() const
 void CTitle::LoadLettering()
 {
     if (mpFontTexture == nullptr) mpFontTexture = mResources.LoadTexture(files::kFont);
+    if (mpDisplayFontTexture == nullptr) mpDisplayFontTexture = mResources.LoadTexture(files::kDisplayFont);
     if (mpPlateTexture == nullptr) mpPlateTexture = mResources.LoadTexture(files::kLabels);
 }
 
@@ -231,9 +234,9 @@ void CTitle::DrawBoundKeys(platform::Sprite* sprite) const
         return platform::Vec2{mGuide.mPos.x + line.centreX, mGuide.mPos.y + line.centreY};
     };
     const platform::Vec2 press = at(titleguide::kPress);
-    DrawKeyLine(sprite, mpFontTexture,
+    DrawKeyLine(sprite, mpDisplayFontTexture,
                 {{texts.Get(TextId::PlatePress) + " ", false}, {FirstKeyLabel(b, Action::Start), true}}, press.x,
-                press.y, titleguide::kPress.size, titleguide::kPress.widest, mGuideAlpha);
+                press.y, titleguide::kPress.size, titleguide::kPress.widest, mGuideAlpha, Face::Display);
     const platform::Vec2 keys = at(titleguide::kKeys);
     DrawKeyLine(sprite, mpFontTexture,
                  {{FirstKeyLabel(b, Action::WalkLeft, true) + " " + FirstKeyLabel(b, Action::WalkRight, true), true},
