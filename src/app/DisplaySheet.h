@@ -16,8 +16,10 @@ inline constexpr lettering::Advances kAdvances = {
 inline constexpr uint8_t kArrowAdvance = 47;
 
 // W with the display face's thicker outline; room above the baseline for the caps' outline and
-// below it for the descenders and the deeper shadow.
-inline constexpr lettering::Sheet kSheet{static_cast<float>(kFontSize), 80, 84, &kAdvances, kArrowAdvance, 5.0f,
-                                         6.0f, 0.65f};
+// below it for the descenders and the deeper shadow. Little tracking: the face's side bearings
+// keep a letter's outline off its neighbour's fill, and a title set wide would read as another
+// face than the pictures' titles.
+inline constexpr lettering::Sheet kSheet{
+    static_cast<float>(kFontSize), 80, 84, &kAdvances, kArrowAdvance, 2.0f, 6.0f, 0.65f};
 
 } // namespace displaysheet

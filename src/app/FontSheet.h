@@ -29,8 +29,8 @@ inline constexpr uint8_t kArrowAdvance = 37;
 inline constexpr float kTracking = 3.0f;
 inline constexpr float kInkMargin = 4.0f;
 
-inline constexpr lettering::Sheet kSheet{static_cast<float>(kFontSize), kCellWidth, kCellHeight, &kAdvances,
-                                         kArrowAdvance, kTracking, kInkMargin};
+inline constexpr lettering::Sheet kSheet{
+    static_cast<float>(kFontSize), kCellWidth, kCellHeight, &kAdvances, kArrowAdvance, kTracking, kInkMargin};
 
 inline float AdvanceOf(char c)
 {

@@ -17,9 +17,9 @@ inline constexpr float kLead = 32.0f;       // a screen's main line: the stage's
 inline constexpr float kFigure = 44.0f;     // the score's digits; the text face's sheet is drawn at it
 
 // The display face.
-inline constexpr float kHeading = 56.0f;    // a screen's title: RESULT, OPTIONS, the title's PRESS ENTER
-inline constexpr float kBanner = 80.0f;     // the result's and game over's falling letters
-inline constexpr float kTitle = 120.0f;     // PAUSE
+inline constexpr float kHeading = 56.0f; // a screen's title: RESULT, OPTIONS, the title's PRESS ENTER
+inline constexpr float kBanner = 80.0f;  // the result's and game over's falling letters
+inline constexpr float kTitle = 120.0f;  // PAUSE
 
 // A line too wide for its room (a long translation, many keys, a long name) is lettered smaller,
 // but not below this.

@@ -72,8 +72,9 @@ void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
 
     const std::string title = texts.Get(TextId::CampaignComplete);
     constexpr float kTitleScale = DisplayScale(typescale::kHeading);
-    DrawTextLine(sprite, mpDisplayFontTexture, title, (1280.0f - TextLineWidth(title, kTitleScale, Face::Display)) / 2.0f,
-                 36.0f, kTitleScale, kWhite, Face::Display);
+    const float titleWidth = TextLineWidth(title, kTitleScale, Face::Display);
+    DrawTextLine(sprite, mpDisplayFontTexture, title, (1280.0f - titleWidth) / 2.0f, 36.0f, kTitleScale, kWhite,
+                 Face::Display);
 
     // The table on a panel of its own: its heads, a row a stage, and the totals.
     const float top = 150.0f;

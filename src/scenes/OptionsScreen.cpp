@@ -279,8 +279,8 @@ void COptionsScreen::Draw(platform::Sprite* sprite) const
     if (!mOpen) return;
     DrawPlateRect(sprite, mpLabels, -640.0f, -360.0f, 2560.0f, 1440.0f, kShade);
     const std::string title = Text(TextId::OptionsTitle);
-    DrawTextLine(sprite, mpDisplayFont, title, (1280.0f - TextLineWidth(title, kTitleScale, Face::Display)) / 2.0f, 28.0f,
-                 kTitleScale, kWhite, Face::Display);
+    const float titleWidth = TextLineWidth(title, kTitleScale, Face::Display);
+    DrawTextLine(sprite, mpDisplayFont, title, (1280.0f - titleWidth) / 2.0f, 28.0f, kTitleScale, kWhite, Face::Display);
     for (int row = 0; row < kRowCount; ++row) DrawRow(sprite, row, RowTop(row));
     const float headTop = RowTop(kFirstAction) - 36.0f;
     DrawTextLine(sprite, mpFont, Text(TextId::OptionsKeyColumn), kKeyX, headTop, kScale, kHudGold);

@@ -122,7 +122,9 @@ Canvas ResultPanel()
     SetColour(cr, Hex(0x0288D1), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    DrawText(canvas, "RESULT", 118, 32, DisplayFace(typescale::kHeading, {colours::kWhite, Hex(0xFFE082)}));
+    // The heading keeps between the picture's left edge and the keys' plate, with its outline.
+    const double heading = FittedSize("RESULT", typescale::kHeading, 232);
+    DrawText(canvas, "RESULT", 125, 32, DisplayFace(heading, {colours::kWhite, Hex(0xFFE082)}));
     DrawPlate(cr, 250, 8, 346, 48, 0.45);
     DrawKeyPrompt(canvas, {{"G", true}, {": play again  ", false}, {"M", true}, {": title", false}}, 423, 32,
                   typescale::kBody, 320);

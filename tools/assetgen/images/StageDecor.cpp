@@ -105,7 +105,8 @@ void BubbleSign(const Canvas& canvas, double left, bool bare)
         KeyCap(cr, left + 10, 9, 60, 24);
         // As the game letters a bound key's name on a cap (map/MapBackdrop.cpp).
         constexpr double kCapInside = 52;
-        DrawText(canvas, "SPACE", left + 40, 20, TextFace(FittedSize("SPACE", typescale::kCaption, kCapInside), fills::kInk));
+        const double size = FittedSize("SPACE", typescale::kCaption, kCapInside);
+        DrawText(canvas, "SPACE", left + 40, 20, TextFace(size, fills::kInk));
     }
     Caption(canvas, left, "BUBBLE");
 }
