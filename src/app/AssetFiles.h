@@ -67,6 +67,8 @@ inline constexpr const char* kBigPlayerBubbleAlpha = "Resource/Texture/playerBub
 // The labels of the pause screen and the best results (layout in app/LabelSheet.h).
 inline constexpr const char* kLabels = "Resource/Texture/Labels.png";
 inline constexpr const char* kFont = "Resource/Texture/Font.png";
+// The display face's sheet, for the titles lettered as the game runs (layout in app/DisplaySheet.h).
+inline constexpr const char* kDisplayFont = "Resource/Texture/DisplayFont.png";
 
 // The game-over screen.
 inline constexpr const char* kDuskBackground = "Resource/Texture/NewGameOverBack.png";

@@ -20,32 +20,20 @@ platform::Color WithAlpha(platform::Color color, int alpha)
 
 } // namespace
 
-float PlateLineWidth(const PlateLine& line, float scale)
+namespace {
+
+std::string Whole(const PlateLine& line)
 {
     std::string whole;
     for (const PlateRun& run : line) whole += run.text;
-    return TextLineWidth(whole, scale);
-}
-
-platform::Vec2 KeyPlateSize(const PlateLine& line, float scale)
-{
-    return {PlateLineWidth(line, scale) + 2.0f * kMarginX,
-            static_cast<float>(fontsheet::kCellHeight) * scale + 2.0f * kMarginY};
-}
-
-namespace {
-
-float KeyLineScale(const PlateLine& line, float size, float widest)
-{
-    return std::min(size / static_cast<float>(fontsheet::kFontSize), widest / PlateLineWidth(line, 1.0f));
+    return whole;
 }
 
 } // namespace
 
-platform::Vec2 KeyLineSize(const PlateLine& line, float size, float widest)
+float PlateLineWidth(const PlateLine& line, float scale, Face face)
 {
-    const float scale = KeyLineScale(line, size, widest);
-    return {PlateLineWidth(line, scale), static_cast<float>(fontsheet::kCellHeight) * scale};
+    return TextLineWidth(Whole(line), scale, face);
 }
 
 void DrawPlateRect(platform::Sprite* sprite, const platform::Texture* labels, float left, float top, float width,
@@ -63,33 +51,54 @@ namespace {
 
 // The runs from (left, top), each where the one before it moved the pen.
 void DrawRuns(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float left, float top,
-              float scale, int alpha)
+              float scale, int alpha, Face face = Face::Text)
 {
     float x = left;
     for (const PlateRun& run : line) {
-        DrawTextLine(sprite, font, run.text, x, top, scale, WithAlpha(run.key ? kHudGold : 0xFFFFFFFF, alpha));
-        x += TextAdvance(run.text, scale);
+        DrawTextLine(sprite, font, run.text, x, top, scale, WithAlpha(run.key ? kHudGold : 0xFFFFFFFF, alpha), face);
+        x += TextAdvance(run.text, scale, face);
     }
 }
 
 } // namespace
 
-void DrawKeyLine(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float centreX,
-                 float centreY, float size, float widest, int alpha)
+namespace {
+
+float KeyLineScale(const PlateLine& line, float size, float widest, Face face)
 {
-    const float scale = KeyLineScale(line, size, widest);
-    const float top = centreY - static_cast<float>(fontsheet::kCellHeight) * scale / 2.0f;
-    DrawRuns(sprite, font, line, centreX - PlateLineWidth(line, scale) / 2.0f, top, scale, alpha);
+    return FittedScale(Whole(line), face == Face::Display ? DisplayScale(size) : TextScale(size), widest, face);
+}
+
+} // namespace
+
+PlateArea KeyLineArea(const PlateLine& line, float centreX, float centreY, float size, float widest, Face face)
+{
+    const float scale = KeyLineScale(line, size, widest, face);
+    const lettering::Sheet& sheet = face == Face::Display ? displaysheet::kSheet : fontsheet::kSheet;
+    // The ink's middle, halfway up the capitals (whose height is 4/11 of the size twice), on centreY.
+    const float inkMiddle = static_cast<float>(sheet.cellHeight) * sheet.baseline - sheet.size * 4.0f / 11.0f;
+    const float width = PlateLineWidth(line, scale, face);
+    return {centreX - width / 2.0f, centreY - inkMiddle * scale, width, static_cast<float>(sheet.cellHeight) * scale};
+}
+
+void DrawKeyLine(platform::Sprite* sprite, const platform::Texture* font, const PlateLine& line, float centreX,
+                 float centreY, float size, float widest, int alpha, Face face)
+{
+    const PlateArea area = KeyLineArea(line, centreX, centreY, size, widest, face);
+    DrawRuns(sprite, font, line, area.left, area.top, KeyLineScale(line, size, widest, face), alpha, face);
+}
+
+PlateArea KeyPlateArea(const PlateLine& line, float centreX, float centreY, float scale)
+{
+    const float width = PlateLineWidth(line, scale) + 2.0f * kMarginX;
+    const float height = static_cast<float>(fontsheet::kCellHeight) * scale + 2.0f * kMarginY;
+    return {centreX - width / 2.0f, centreY - height / 2.0f, width, height};
 }
 
 void DrawKeyPlate(platform::Sprite* sprite, const platform::Texture* font, const platform::Texture* labels,
                   const PlateLine& line, float centreX, float centreY, float scale, int alpha)
 {
-    const float width = PlateLineWidth(line, scale);
-    const float height = static_cast<float>(fontsheet::kCellHeight) * scale;
-    const float left = centreX - width / 2.0f;
-    const float top = centreY - height / 2.0f;
-    DrawPlateRect(sprite, labels, left - kMarginX, top - kMarginY, width + 2.0f * kMarginX, height + 2.0f * kMarginY,
-                  WithAlpha(0xA61E1838, alpha));
-    DrawRuns(sprite, font, line, left, top, scale, alpha);
+    const PlateArea plate = KeyPlateArea(line, centreX, centreY, scale);
+    DrawPlateRect(sprite, labels, plate.left, plate.top, plate.width, plate.height, WithAlpha(0xA61E1838, alpha));
+    DrawRuns(sprite, font, line, plate.left + kMarginX, plate.top + kMarginY, scale, alpha);
 }

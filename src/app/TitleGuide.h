@@ -1,4 +1,5 @@
 #pragma once
+#include "app/TypeScale.h"
 #include "platform/Types.h"
 
 // The title's instruction picture (files::kInstruction), which the game reads and zem-assetgen
@@ -17,8 +18,9 @@ struct Line {
     float size = 0.0f;
     float widest = 0.0f;
 };
-// "PRESS ENTER" keeps within its two sparkles (the picture's own words are 492 pixels wide).
-inline constexpr Line kPress = {450.0f, 100.0f, 64.0f, 500.0f};
-inline constexpr Line kKeys = {450.0f, 230.0f, 36.0f, 820.0f};
+// "PRESS ENTER", the title's call, in the display face; it keeps within its two sparkles (the
+// picture's own words are 430 pixels wide). The keys in the text face.
+inline constexpr Line kPress = {450.0f, 100.0f, typescale::kHeading, 500.0f};
+inline constexpr Line kKeys = {450.0f, 230.0f, typescale::kLead, 820.0f};
 
 } // namespace titleguide

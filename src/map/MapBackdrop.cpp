@@ -5,6 +5,7 @@
 #include "app/Drawing.h"
 #include "app/FontSheet.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "map/CellCodes.h"
 #include "map/Map.h"
 #include "map/StageFiles.h"
@@ -14,7 +15,7 @@ namespace {
 static_assert(kSignKinds == signsheet::kSigns, "the sign sheet holds every sign kind");
 constexpr int kSignSize = signsheet::kSignSize; // a sign covers 2 x 2 cells
 constexpr platform::Color kKeyInk = 0xFF263238; // the dark of the default caps' arrows
-constexpr float kCapLetterScale = 0.4f;         // a key's name on a cap, at most
+constexpr float kCapLetterScale = TextScale(typescale::kCaption);        // a key's name on a cap, at most
 constexpr platform::Rect kPitRim{0, 0, 40, 40}; // the ragged edge where the dark begins
 constexpr platform::Rect kPitDark{40, 0, 80, 40};
 
@@ -95,7 +96,7 @@ void CMap::DrawLetteredSign(platform::Sprite* sprite, int code, platform::Vec2 t
         const std::string& name = mSignLettering.names[sign][cap];
         constexpr float kInside = 8.0f; // the cap's rim on both sides
         const float width = std::clamp(TextLineWidth(name, kCapLetterScale) + kInside, spot.width, spot.widest);
-        const float scale = std::min(kCapLetterScale, (width - kInside) / TextLineWidth(name, 1.0f));
+        const float scale = FittedScale(name, kCapLetterScale, width - kInside);
         const float left = topLeft.x + spot.x + spot.width / 2.0f - width / 2.0f;
         const float top = topLeft.y + spot.y;
         DrawSprite(sprite, mpSignTexture, blank, {},

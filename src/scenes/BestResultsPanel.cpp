@@ -7,17 +7,20 @@
 #include "app/Drawing.h"
 #include "app/LabelSheet.h"
 #include "app/ScreenColours.h"
+#include "app/TypeScale.h"
 
 namespace {
 
 using screencolours::kWhite;
-constexpr float kLabelScale = 0.6f;
-constexpr float kDigitScale = 0.45f;
-constexpr float kDigitAdvance = 19.0f;
-constexpr float kRowHeight = 36.0f;
-constexpr float kNumberX = 200.0f; // from the panel's left
-constexpr float kNumberDown = 6.0f;
+// The panel with its words at the label sheet's size; a larger or smaller one in proportion.
+constexpr float kDigitScale = typescale::kCaption / typescale::kFigure; // the digits' sheet holds them at kFigure
+constexpr float kDigitAdvance = 15.5f;
+constexpr float kRowHeight = 32.0f;
+constexpr float kNumberX = 152.0f; // from the panel's left, past the widest label
+constexpr float kNumberDown = 5.0f;
 constexpr int kDigitCell = 60;
+// A label's words lie in the middle of its 64-pixel row of the sheet: level with the digits' middle.
+constexpr float kLabelUp = 32.0f - (kNumberDown + kDigitCell * kDigitScale / 2.0f);
 
 platform::Matrix At(float scale, float x, float y)
 {
@@ -71,8 +74,9 @@ float DrawResultText(platform::Sprite* sprite, const platform::Texture* digits, 
     return static_cast<float>(text.size()) * advance + kDigitCell * scale - advance;
 }
 
-platform::Vec2 BestResultsSize(const BestResults& best, const NewBests& news, float scale)
+BestResultsRoom BestResultsSize(const BestResults& best, const NewBests& news, float size)
 {
+    const float scale = size / typescale::kCaption;
     const struct {
         const std::optional<int>& value;
         ResultUnit unit;
@@ -80,21 +84,25 @@ platform::Vec2 BestResultsSize(const BestResults& best, const NewBests& news, fl
     } rows[] = {{best.score, ResultUnit::Count, news.score},
                 {best.percent, ResultUnit::Percent, news.percent},
                 {best.frames, ResultUnit::Time, news.frames}};
-    const auto labelWidth = [](const platform::Rect& r) { return static_cast<float>(r.right - r.left) * kLabelScale; };
-    float width = labelWidth(labels::kBestScore);
+    const auto width = [](const platform::Rect& r) { return static_cast<float>(r.right - r.left); };
+    const auto height = [](const platform::Rect& r) { return static_cast<float>(r.bottom - r.top); };
+    float widest = std::max({width(labels::kBestScore), width(labels::kBestPercent), width(labels::kBestTime)});
     for (const auto& row : rows) {
         const float digits = static_cast<float>(ResultText(row.value, row.unit).size());
         float rowWidth = kNumberX + digits * kDigitAdvance + kDigitCell * kDigitScale - kDigitAdvance;
-        if (row.isNew) rowWidth += 4.0f + labelWidth(labels::kNew);
-        width = std::max(width, rowWidth);
+        if (row.isNew) rowWidth += 4.0f + width(labels::kNew);
+        widest = std::max(widest, rowWidth);
     }
-    const float labelHeight = static_cast<float>(labels::kBestScore.bottom - labels::kBestScore.top) * kLabelScale;
-    return {width * scale, (2.0f * kRowHeight + labelHeight) * scale};
+    // The last row's foot: its label's or its digits', whichever is lower.
+    const float lastRow = 2.0f * kRowHeight;
+    const float foot = std::max(lastRow - kLabelUp + height(labels::kBestTime), lastRow + kNumberDown + kDigitCell * kDigitScale);
+    return {kLabelUp * scale, widest * scale, (foot + kLabelUp) * scale};
 }
 
 void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, const platform::Texture* digits,
-                     const BestResults& best, const NewBests& news, float x, float y, float scale)
+                     const BestResults& best, const NewBests& news, float x, float y, float size)
 {
+    const float scale = size / typescale::kCaption;
     const struct {
         const platform::Rect& label;
         const std::optional<int>& value;
@@ -107,13 +115,13 @@ void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, 
     };
     float rowY = y;
     for (const auto& row : rows) {
-        DrawSprite(sprite, labels, row.label, {}, At(kLabelScale * scale, x, rowY), kWhite);
+        DrawSprite(sprite, labels, row.label, {}, At(scale, x, rowY - kLabelUp * scale), kWhite);
         const float width =
             DrawResultText(sprite, digits, labels, ResultText(row.value, row.unit), x + kNumberX * scale,
                            rowY + kNumberDown * scale, kDigitScale * scale, kDigitAdvance * scale, screencolours::kNumberYellow);
         if (row.isNew) {
             DrawSprite(sprite, labels, labels::kNew, {},
-                       At(kLabelScale * scale, x + kNumberX * scale + width + 4.0f * scale, rowY), kWhite);
+                       At(scale, x + kNumberX * scale + width + 4.0f * scale, rowY - kLabelUp * scale), kWhite);
         }
         rowY += kRowHeight * scale;
     }

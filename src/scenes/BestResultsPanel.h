@@ -3,17 +3,22 @@
 #include <string>
 
 #include "app/BestResults.h"
+#include "app/TypeScale.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 
 // The best results as the title and the result screen show them: three rows of a label and a
-// number, top-left at (x, y), `scale` times their full size; a result the last run improved
-// carries "NEW!".
+// number, top-left at (x, y), their words and digits `size` pixels of the text face (the label
+// sheet holds the words at typescale::kCaption); a result the last run improved carries "NEW!".
 void DrawBestResults(platform::Sprite* sprite, const platform::Texture* labels, const platform::Texture* digits,
-                     const BestResults& best, const NewBests& news, float x, float y, float scale = 1.0f);
+                     const BestResults& best, const NewBests& news, float x, float y,
+                     float size = typescale::kCaption);
 
-// The room DrawBestResults takes at `scale`.
-platform::Vec2 BestResultsSize(const BestResults& best, const NewBests& news, float scale = 1.0f);
+// The room DrawBestResults takes from (x, y): its labels rise `above` over y.
+struct BestResultsRoom {
+    float above = 0.0f, width = 0.0f, height = 0.0f;
+};
+BestResultsRoom BestResultsSize(const BestResults& best, const NewBests& news, float size = typescale::kCaption);
 
 // A stage time of `frames` frames at 60 a second as minutes, seconds and hundredths: "1:18.71".
 std::string StageTimeText(int frames);

@@ -11,6 +11,7 @@
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "app/TraceWriter.h"
 #include "platform/Keyboard.h"
 #include "scenes/RaceClock.h"
@@ -23,7 +24,7 @@ constexpr float kLeft = 190.0f;                // the table: stage, time, score,
 constexpr float kTimeX = 640.0f;
 constexpr float kScoreX = 830.0f;
 constexpr float kNewX = 1000.0f;
-constexpr float kRowScale = 0.62f;
+constexpr float kRowScale = TextScale(typescale::kBody);
 constexpr float kRowHeight = 50.0f;
 constexpr int kMostRows = 7; // the game's stages and a few of the player's fit; more are left out
 
@@ -35,10 +36,10 @@ std::string Beaten(const CampaignClear& clear)
 }
 
 constexpr float kTitleTop = 36.0f;
-constexpr float kTitleScale = 1.2f;
+constexpr float kTitleScale = DisplayScale(typescale::kHeading);
 constexpr float kTableTop = 150.0f;
 constexpr float kKeysY = 670.0f;
-constexpr float kKeysScale = 0.5f;
+constexpr float kKeysScale = TextScale(typescale::kBody);
 
 } // namespace
 
@@ -54,9 +55,9 @@ void CCampaignEnd::LayOut()
     mLayout.Clear();
     mLayout.Backing("background", ui::Box::At(0.0f, 0.0f, 1280.0f, 720.0f));
     const std::string title = mpFrame->Texts().Get(TextId::CampaignComplete);
-    const float titleWidth = TextLineWidth(title, kTitleScale);
+    const float titleWidth = TextLineWidth(title, kTitleScale, Face::Display);
     mLayout.Words("title", ui::Box::At((1280.0f - titleWidth) / 2.0f, kTitleTop, titleWidth,
-                                       static_cast<float>(fontsheet::kCellHeight) * kTitleScale));
+                                       static_cast<float>(displaysheet::kSheet.cellHeight) * kTitleScale));
     // The table on a panel of its own: its heads, a row a stage, and the totals.
     const int rows = std::min(static_cast<int>(mpFrame->Campaign().Clears().size()), kMostRows);
     mLayout.Backing("panel", ui::Box::At(kLeft - 30.0f, kTableTop - 16.0f, 1280.0f - 2.0f * (kLeft - 30.0f),
@@ -70,14 +71,16 @@ void CCampaignEnd::LayOut()
     }
     mLayout.Words("totals",
                   ui::Box::At(kLeft, kTableTop + kRowHeight * static_cast<float>(rows + 1) + 10.0f, width, rowHeight));
-    const platform::Vec2 keys = KeyPlateSize(mKeys.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()), kKeysScale);
-    mLayout.Words("keys", ui::Box::Centred(640.0f, kKeysY, keys.x, keys.y));
+    const PlateArea keys =
+        KeyPlateArea(mKeys.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()), 640.0f, kKeysY, kKeysScale);
+    mLayout.Words("keys", ui::Box::At(keys.left, keys.top, keys.width, keys.height));
 }
 
 void CCampaignEnd::Init()
 {
     mpBackTexture = mResources.LoadTexture(files::kUpperBackground);
     mpFontTexture = mResources.LoadTexture(files::kFont);
+    mpDisplayFontTexture = mResources.LoadTexture(files::kDisplayFont);
     mpLabelTexture = mResources.LoadTexture(files::kLabels);
     mpMusic = mResources.LoadMusic(files::kClearMusic);
     LoopSound(mpMusic);
@@ -107,8 +110,8 @@ void CCampaignEnd::Draw(platform::Sprite* sprite, platform::Device*)
     const std::vector<CampaignClear>& clears = mpFrame->Campaign().Clears();
 
     const ui::Box title = mLayout.Find("title");
-    DrawTextLine(sprite, mpFontTexture, texts.Get(TextId::CampaignComplete), title.left, title.top, kTitleScale,
-                 kHudGold);
+    DrawTextLine(sprite, mpDisplayFontTexture, texts.Get(TextId::CampaignComplete), title.left, title.top, kTitleScale,
+                 kWhite, Face::Display);
     const ui::Box panel = mLayout.Find("panel");
     DrawPlateRect(sprite, mpLabelTexture, panel.left, panel.top, panel.Width(), panel.Height(), kPanel);
     auto row = [&](const ui::Box& at, const std::string& stage, const std::string& time, const std::string& score,

@@ -24,6 +24,7 @@ private:
     CResourceHolder mResources;
     const platform::Texture* mpBackTexture = nullptr;
     const platform::Texture* mpFontTexture = nullptr;
+    const platform::Texture* mpDisplayFontTexture = nullptr;
     const platform::Texture* mpLabelTexture = nullptr;
     platform::SoundBuffer* mpMusic = nullptr;
     // Enter or M; the key that opened this screen is still held: no press of its own.

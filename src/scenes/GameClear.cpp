@@ -15,6 +15,7 @@
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "app/TraceWriter.h"
 #include "platform/Keyboard.h"
 #include "scenes/BestResultsPanel.h"
@@ -32,8 +33,8 @@ constexpr int kParticleSmall = 80;
 constexpr int kParticleCell = 240;
 constexpr float kParticleToSmall = static_cast<float>(kParticleSmall) / kParticleCell;
 // The share under the gauge, in the digits' cells.
-constexpr float kShareScale = 0.8f;
-constexpr float kShareAdvance = 34.0f;
+constexpr float kShareScale = TextScale(typescale::kLead);
+constexpr float kShareAdvance = 42.5f * kShareScale;
 
 // A fresh draw of the game's generator as a fraction 0..1.
 double R(RandomSequence& random)
@@ -70,7 +71,7 @@ constexpr float kPanelLeft = 340.0f;
 constexpr float kPanelTop = 320.0f;
 const ui::Box kResultWords = ui::Box::At(kPanelLeft + 18.0f, kPanelTop + 4.0f, 200.0f, 56.0f);
 const ui::Box kPanelKeys = ui::Box::At(kPanelLeft + 246.0f, kPanelTop + 5.0f, 354.0f, 54.0f);
-constexpr float kKeysScale = 0.42f;
+constexpr float kKeysScale = TextScale(typescale::kCaption);
 constexpr float kScoreX = 430.0f;
 constexpr float kScoreY = 630.0f;
 // The gauge's star (its ink in the picture), the turning star and the bubble over it.
@@ -81,24 +82,24 @@ constexpr float kShareTop = 642.0f;
 constexpr float kShareCentre = 790.0f;
 constexpr float kBestsLeft = 20.0f;
 constexpr float kBestsTop = 180.0f;
-constexpr float kBestsScale = 0.72f;
+constexpr float kBestsSize = typescale::kCaption;
 // The words on the right: from past the letters' last column (x 1032) at the top, and past the
 // result's panel (x 940) lower down, to the right edge.
 constexpr float kRight = 1260.0f;
 constexpr float kPastTheLetters = 1036.0f;
 constexpr float kPastThePanel = 950.0f;
 constexpr float kNoteTop = 24.0f;
-constexpr float kNoteScale = 0.7f;
+constexpr float kNoteScale = TextScale(typescale::kLead);
 constexpr float kTimeTop = 560.0f;
 constexpr float kBestTop = 596.0f;
-constexpr float kTimeScale = 0.56f;
+constexpr float kTimeScale = TextScale(typescale::kBody);
 constexpr float kCampaignKeyTop = 640.0f;
-constexpr float kCampaignKeyScale = 0.5f;
+constexpr float kCampaignKeyScale = TextScale(typescale::kBody);
 
 // A line set against the right edge, as large as `scale` or smaller to start at `left` or later.
 ui::Box RightLine(const std::string& text, float top, float scale, float left)
 {
-    scale = std::min(scale, (kRight - left) / TextLineWidth(text, 1.0f));
+    scale = FittedScale(text, scale, kRight - left);
     const float width = TextLineWidth(text, scale);
     return ui::Box::At(kRight - width, top, width, static_cast<float>(fontsheet::kCellHeight) * scale);
 }
@@ -170,8 +171,8 @@ void CGameClear::LayOut()
         mLayout.Picture("letter " + std::to_string(i), ui::Box{x - 60.0f, -1000.0f, x + 60.0f, stop + 60.0f});
     }
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
-        const platform::Vec2 size = BestResultsSize(bests->Results(mpFrame->mStage.id), mNewBests, kBestsScale);
-        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop, size.x, size.y));
+        const BestResultsRoom room = BestResultsSize(bests->Results(mpFrame->mStage.id), mNewBests, kBestsSize);
+        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop - room.above, room.width, room.height));
     }
     const SideWords words = Words();
     if (!words.note.empty()) mLayout.Words("note", RightLine(words.note, kNoteTop, kNoteScale, kPastTheLetters));
@@ -381,9 +382,8 @@ void CGameClear::Draw(platform::Sprite* sprite, platform::Device* device)
     }
     // The words keep out of the letters' columns in every frame.
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
-        const ui::Box at = mLayout.Find("best results");
-        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(mpFrame->mStage.id), mNewBests, at.left,
-                        at.top, kBestsScale);
+        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(mpFrame->mStage.id), mNewBests,
+                        kBestsLeft, kBestsTop, kBestsSize);
     }
     const SideWords words = Words();
     const std::pair<const char*, const std::string*> lines[] = {

@@ -9,7 +9,9 @@
 #include "app/KeyPlate.h"
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
+#include "app/TextDrawing.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -24,7 +26,7 @@ platform::Matrix Translation(const platform::Vec3& pos)
 // The prompt's picture: 768 x 128, its words kept within it.
 constexpr float kPromptWidth = 768.0f;
 constexpr float kPromptHeight = 128.0f;
-constexpr float kLetteredScale = 0.55f;
+constexpr float kLetteredScale = TextScale(typescale::kLead);
 // The figure's picture and how far it bobs above where it starts (a running sum of a sine).
 constexpr float kFigureWidth = 90.0f;
 constexpr float kFigureHeight = 150.0f;
@@ -53,10 +55,10 @@ void CGameOver::LayOut()
         mLayout.Picture("letter " + std::to_string(i), ui::Box{x - 64.0f, -400.0f, x + 64.0f, i < 4 ? 327.0f : 489.0f});
     }
     if (PromptShowsBoundKeys()) {
-        const platform::Vec2 size = KeyPlateSize(mPrompt.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()),
-                                                 kLetteredScale);
-        mLayout.Words("prompt", ui::Box::Centred(mRetryPos.x + kPromptWidth / 2.0f, mRetryPos.y + kPromptHeight / 2.0f,
-                                                 size.x, size.y));
+        const PlateArea plate = KeyPlateArea(mPrompt.Line(mpFrame->PlayerSettings().bindings, mpFrame->Texts()),
+                                             mRetryPos.x + kPromptWidth / 2.0f, mRetryPos.y + kPromptHeight / 2.0f,
+                                             kLetteredScale);
+        mLayout.Words("prompt", ui::Box::At(plate.left, plate.top, plate.width, plate.height));
     } else {
         mLayout.Words("prompt", ui::Box::At(mRetryPos.x, mRetryPos.y, kPromptWidth, kPromptHeight));
     }

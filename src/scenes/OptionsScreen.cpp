@@ -11,11 +11,13 @@
 #include "app/Sound.h"
 #include "app/TextDrawing.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 
 namespace {
 
 using screencolours::kWhite;
-constexpr float kScale = 0.5f;
+constexpr float kScale = TextScale(typescale::kBody);
+constexpr float kTitleScale = DisplayScale(typescale::kHeading);
 constexpr float kRowHeight = static_cast<float>(fontsheet::kCellHeight) * kScale;
 constexpr float kLabelX = 200.0f;
 constexpr float kKeyX = 560.0f;
@@ -70,7 +72,7 @@ ui::Box RowBox(int row)
 void DrawColumn(platform::Sprite* sprite, const platform::Texture* font, const std::vector<std::string>& names,
                 float x, float y, float width, platform::Color color)
 {
-    constexpr float kLeastScale = 0.32f;
+    constexpr float kLeastScale = TextScale(typescale::kLeastFitted);
     std::string shown = names.empty() ? "-" : names[0];
     for (size_t i = 1; i < names.size(); ++i) {
         const std::string more = shown + " / " + names[i];
@@ -81,7 +83,7 @@ void DrawColumn(platform::Sprite* sprite, const platform::Texture* font, const s
         }
         shown = more;
     }
-    const float scale = std::clamp(width / TextLineWidth(shown, 1.0f), kLeastScale, kScale);
+    const float scale = FittedScale(shown, kScale, width);
     // Smaller lettering sits on the row's middle line.
     DrawTextLine(sprite, font, shown, x, y + (kRowHeight - static_cast<float>(fontsheet::kCellHeight) * scale) / 2.0f,
                  scale, color);
@@ -149,6 +151,7 @@ void COptionsScreen::Open()
 {
     if (!mLoaded) {
         mpFont = mResources.LoadTexture(files::kFont);
+        mpDisplayFont = mResources.LoadTexture(files::kDisplayFont);
         mpLabels = mResources.LoadTexture(files::kLabels);
         mpClick = mResources.LoadSound(files::kSndClick);
         Disable3D(mpClick);
@@ -322,10 +325,9 @@ void COptionsScreen::DrawRow(platform::Sprite* sprite, int row, float y) const
 
 namespace {
 
-constexpr float kTitleTop = 28.0f;
-constexpr float kTitleScale = 1.0f;
+constexpr float kTitleTop = 24.0f;
 constexpr float kFooterY = 697.0f;
-constexpr float kFooterScale = 0.42f;
+constexpr float kFooterScale = TextScale(typescale::kCaption);
 
 float HeadTop()
 {
@@ -346,14 +348,14 @@ void COptionsScreen::LayOut()
     mLayout.Clear();
     mLayout.Backing("shade", ui::Box::At(-640.0f, -360.0f, 2560.0f, 1440.0f));
     const std::string title = Text(TextId::OptionsTitle);
-    const float titleWidth = TextLineWidth(title, kTitleScale);
+    const float titleWidth = TextLineWidth(title, kTitleScale, Face::Display);
     mLayout.Words("title", ui::Box::At((1280.0f - titleWidth) / 2.0f, kTitleTop, titleWidth,
-                                       static_cast<float>(fontsheet::kCellHeight) * kTitleScale));
+                                       static_cast<float>(displaysheet::kSheet.cellHeight) * kTitleScale));
     for (int row = 0; row < static_cast<int>(Rows().size()); ++row) mLayout.Words("row " + std::to_string(row), RowBox(row));
     mLayout.Words("key column", ui::Box::At(kKeyX, HeadTop(), kButtonX - kKeyX - 12.0f, kRowHeight));
     mLayout.Words("button column", ui::Box::At(kButtonX, HeadTop(), kRowLeft + kRowWidth - kButtonX, kRowHeight));
-    const platform::Vec2 footer = KeyPlateSize(FooterLine(), kFooterScale);
-    mLayout.Words("footer", ui::Box::Centred(640.0f, kFooterY, footer.x, footer.y));
+    const PlateArea footer = KeyPlateArea(FooterLine(), 640.0f, kFooterY, kFooterScale);
+    mLayout.Words("footer", ui::Box::At(footer.left, footer.top, footer.width, footer.height));
 }
 
 void COptionsScreen::Draw(platform::Sprite* sprite)
@@ -363,7 +365,8 @@ void COptionsScreen::Draw(platform::Sprite* sprite)
     const ui::Box shade = mLayout.Find("shade");
     DrawPlateRect(sprite, mpLabels, shade.left, shade.top, shade.Width(), shade.Height(), kShade);
     const ui::Box title = mLayout.Find("title");
-    DrawTextLine(sprite, mpFont, Text(TextId::OptionsTitle), title.left, title.top, kTitleScale, kHudGold);
+    DrawTextLine(sprite, mpDisplayFont, Text(TextId::OptionsTitle), title.left, title.top, kTitleScale, kWhite,
+                 Face::Display);
     for (int row = 0; row < static_cast<int>(Rows().size()); ++row) DrawRow(sprite, row, RowTop(row));
     const ui::Box keys = mLayout.Find("key column");
     DrawTextLine(sprite, mpFont, Text(TextId::OptionsKeyColumn), keys.left, keys.top, kScale, kHudGold);

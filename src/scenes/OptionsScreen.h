@@ -71,6 +71,7 @@ private:
     CGameFrameConstruct* mpFrame = nullptr;
     CResourceHolder mResources;
     const platform::Texture* mpFont = nullptr;
+    const platform::Texture* mpDisplayFont = nullptr;
     const platform::Texture* mpLabels = nullptr;
     platform::SoundBuffer* mpClick = nullptr;
     bool mLoaded = false;

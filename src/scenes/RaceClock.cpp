@@ -5,14 +5,15 @@
 
 #include "app/ScreenColours.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 
 namespace {
 
 using screencolours::kWhite;
 constexpr float kCentreX = 640.0f;
 constexpr float kTop = 12.0f;
-constexpr float kTimeScale = 0.6f;
-constexpr float kGapScale = 0.5f;
+constexpr float kTimeScale = TextScale(typescale::kBody);
+constexpr float kGapScale = TextScale(typescale::kBody);
 constexpr platform::Color kAhead = 0xFF7CFC7C;
 constexpr platform::Color kBehind = 0xFFFF6E6E;
 

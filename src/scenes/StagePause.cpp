@@ -7,6 +7,7 @@
 #include "app/LabelSheet.h"
 #include "app/ScreenColours.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -97,10 +98,10 @@ constexpr float kTitleTop = 220.0f;
 constexpr float kKeysTop = 400.0f;
 constexpr float kKeysShift = 120.0f; // the picture's words stand right of its middle
 constexpr float kLetteredY = 436.0f;
-constexpr float kLetteredSize = 34.0f;
+constexpr float kLetteredSize = typescale::kLead;
 constexpr float kLetteredWidest = 900.0f;
 constexpr float kGhostTop = 480.0f;
-constexpr float kGhostScale = 0.6f;
+constexpr float kGhostScale = TextScale(typescale::kBody);
 
 } // namespace
 
@@ -123,8 +124,9 @@ void CStagePause::LayOut()
     mLayout.Words("PAUSE", ui::Box::At((1280.0f - Width(pause)) / 2.0f, kTitleTop, Width(pause), Height(pause)));
     const Bindings& b = mpFrame->PlayerSettings().bindings;
     if (mKeys.Rebound(b)) {
-        const platform::Vec2 size = KeyLineSize(mKeys.Line(b, mpFrame->Texts()), kLetteredSize, kLetteredWidest);
-        mLayout.Words("keys", ui::Box::Centred(640.0f, kLetteredY, size.x, size.y));
+        const PlateArea area = KeyLineArea(mKeys.Line(b, mpFrame->Texts()), 640.0f, kLetteredY, kLetteredSize,
+                                           kLetteredWidest);
+        mLayout.Words("keys", ui::Box::At(area.left, area.top, area.width, area.height));
     } else {
         const platform::Rect& keys = labels::kPauseKeys;
         mLayout.Words("keys", ui::Box::At((1280.0f - Width(keys)) / 2.0f + kKeysShift, kKeysTop, Width(keys),
@@ -158,7 +160,7 @@ void CStagePause::Draw(platform::Sprite* sprite)
     const ui::Box keys = mLayout.Find("keys");
     if (mKeys.Rebound(b)) {
         // On the pause's own panel, at the size of the picture's words.
-        DrawKeyLine(sprite, mpFont, mKeys.Line(b, mpFrame->Texts()), keys.CentreX(), keys.CentreY(), kLetteredSize,
+        DrawKeyLine(sprite, mpFont, mKeys.Line(b, mpFrame->Texts()), 640.0f, kLetteredY, kLetteredSize,
                     kLetteredWidest);
     } else {
         DrawSprite(sprite, mpLabels, labels::kPauseKeys, {}, platform::Matrix::Translation(keys.left, keys.top, 0.0f),

@@ -7,11 +7,12 @@
 #include "app/FontSheet.h"
 #include "app/LabelSheet.h"
 #include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "platform/Keyboard.h"
 
 namespace {
 
-constexpr float kTextScale = 0.75f;
+constexpr float kTextScale = TextScale(typescale::kLead);
 constexpr float kPlateMargin = 18.0f;
 constexpr float kPlateHeight = 64.0f;
 constexpr platform::Color kPlateColour = 0xB0101828;

@@ -10,8 +10,10 @@
 #include "app/Random.h"
 #include "app/ScreenColours.h"
 #include "app/Sound.h"
+#include "app/TextDrawing.h"
 #include "app/TitleGuide.h"
 #include "app/TraceWriter.h"
+#include "app/TypeScale.h"
 #include "map/StageFiles.h"
 #include "platform/Keyboard.h"
 #include "scenes/BestResultsPanel.h"
@@ -190,7 +192,7 @@ constexpr ui::Box kKeysStrip = {20.0f, 180.0f, 880.0f, 280.0f};
 constexpr float kBestsLeft = 20.0f;
 constexpr float kBestsTop = 20.0f;
 // The size the result screen shows them at too.
-constexpr float kBestsScale = 0.72f;
+constexpr float kBestsSize = typescale::kCaption;
 constexpr float kPickerTop = 350.0f;
 
 ui::Box Moved(const ui::Box& box, platform::Vec2 by)
@@ -211,8 +213,8 @@ void CTitle::LayOut()
     mLayout.Picture("bubble", kBubbleSwept);
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
         const std::string& chosen = mpFrame->Stages()[static_cast<size_t>(mPicker.Choice())].id;
-        const platform::Vec2 size = BestResultsSize(bests->Results(chosen), {}, kBestsScale);
-        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop, size.x, size.y));
+        const BestResultsRoom room = BestResultsSize(bests->Results(chosen), {}, kBestsSize);
+        mLayout.Words("best results", ui::Box::At(kBestsLeft, kBestsTop - room.above, room.width, room.height));
     }
     if (const platform::Vec2 plate = mPicker.PlateSize(); plate.x > 0.0f)
         mLayout.Words("stage", ui::Box::At(640.0f - plate.x / 2.0f, kPickerTop, plate.x, plate.y));
@@ -252,9 +254,8 @@ void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
     DrawSprite(sprite, mpBubbleAlphaTexture, {0, 0, 256, 256}, kNoCenter, mBubbleOverlay.mMatrix, WhiteWithAlpha(70));
     if (const CBestResultsFile* bests = mpFrame->BestResults()) {
         const std::string& chosen = mpFrame->Stages()[static_cast<size_t>(mPicker.Choice())].id;
-        const ui::Box at = mLayout.Find("best results");
-        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, at.left, at.top,
-                        kBestsScale);
+        DrawBestResults(sprite, mpLabelTexture, mpDigitTexture, bests->Results(chosen), {}, kBestsLeft, kBestsTop,
+                        kBestsSize);
     }
     mPicker.Draw(sprite, mpFontTexture, mpPlateTexture, 640.0f, kPickerTop);
     mOptions.Draw(sprite);
@@ -269,6 +270,7 @@ bool CTitle::GuideShowsBoundKeys() const
 void CTitle::LoadLettering()
 {
     if (mpFontTexture == nullptr) mpFontTexture = mResources.LoadTexture(files::kFont);
+    if (mpDisplayFontTexture == nullptr) mpDisplayFontTexture = mResources.LoadTexture(files::kDisplayFont);
     if (mpPlateTexture == nullptr) mpPlateTexture = mResources.LoadTexture(files::kLabels);
 }
 
@@ -284,8 +286,8 @@ void CTitle::DrawBoundKeys(platform::Sprite* sprite) const
         return platform::Vec2{mGuide.mPos.x + line.centreX, mGuide.mPos.y + line.centreY};
     };
     const platform::Vec2 press = at(titleguide::kPress);
-    DrawKeyLine(sprite, mpFontTexture, mPressPrompt.Line(b, texts), press.x, press.y, titleguide::kPress.size,
-                titleguide::kPress.widest, mGuideAlpha);
+    DrawKeyLine(sprite, mpDisplayFontTexture, mPressPrompt.Line(b, texts), press.x, press.y, titleguide::kPress.size,
+                titleguide::kPress.widest, mGuideAlpha, Face::Display);
     const platform::Vec2 keys = at(titleguide::kKeys);
     DrawKeyLine(sprite, mpFontTexture, mKeysPrompt.Line(b, texts), keys.x, keys.y, titleguide::kKeys.size,
                 titleguide::kKeys.widest, mGuideAlpha);

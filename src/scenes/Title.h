@@ -92,6 +92,7 @@ private:
     // The choice of stage, with the lettering and the plate it is shown on.
     CStagePicker mPicker;
     const platform::Texture* mpFontTexture = nullptr;
+    const platform::Texture* mpDisplayFontTexture = nullptr;
     const platform::Texture* mpPlateTexture = nullptr;
     // The options over the title; Enter that closed them does not start the stage.
     COptionsScreen mOptions;

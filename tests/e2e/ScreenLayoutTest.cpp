@@ -57,8 +57,8 @@ bool Same(const platform::Rect& a, const platform::Rect& b)
 }
 
 // The ink of a word draw, or nothing for a draw that is not a word. A character's ink is the
-// middle of its cell (its advance wide, from its cap height to its baseline); a label is its
-// rectangle less the sheet's padding; a digit, the middle of its cell.
+// middle of its cell (its advance wide, from its cap height to its baseline), in either face's
+// sheet; a label is its rectangle less the sheet's padding; a digit, the middle of its cell.
 std::optional<Box> WordInk(const Drawn& drawn)
 {
     const std::string& file = drawn.file;
@@ -67,13 +67,22 @@ std::optional<Box> WordInk(const Drawn& drawn)
     const float w = box.right - box.left;
     const float h = box.bottom - box.top;
     if (file == "Font.png") return Box{box.left + w * 0.25f, box.top + h * 0.25f, box.right - w * 0.25f, box.top + h * 0.8f};
+    // The display face's cells have more room above the capitals and below the baseline.
+    if (file == "DisplayFont.png") {
+        return Box{box.left + w * 0.25f, box.top + h * 0.16f, box.right - w * 0.25f, box.top + h * 0.7f};
+    }
     if (file == "suji2.png") return Box{box.left + w * 0.2f, box.top + h * 0.15f, box.right - w * 0.2f, box.bottom - h * 0.15f};
     if (file == "Labels.png" && !Same(draw.source, labels::kWhite)) {
-        // The best results' labels and "NEW!" are written from the left of their rectangles.
-        const bool leftWords = Same(draw.source, labels::kBestScore) || Same(draw.source, labels::kBestPercent) ||
-                               Same(draw.source, labels::kBestTime) || Same(draw.source, labels::kNew);
-        return Box{box.left + w * 0.02f, box.top + h * 0.2f, box.left + w * (leftWords ? 0.55f : 0.98f),
-                   box.bottom - h * 0.2f};
+        // The best results' labels and "NEW!" are small words written from the left of their
+        // rectangles, in the middle of their height.
+        const bool bestWords = Same(draw.source, labels::kBestScore) || Same(draw.source, labels::kBestPercent) ||
+                               Same(draw.source, labels::kBestTime);
+        if (bestWords || Same(draw.source, labels::kNew)) {
+            const float middle = (box.top + box.bottom) / 2.0f;
+            return Box{box.left + w * 0.02f, middle - h * 0.16f, box.left + w * (bestWords ? 0.3f : 0.28f),
+                       middle + h * 0.16f};
+        }
+        return Box{box.left + w * 0.02f, box.top + h * 0.2f, box.right - w * 0.02f, box.bottom - h * 0.2f};
     }
     return std::nullopt;
 }

@@ -166,6 +166,7 @@ std::string LetteredBetween(const std::vector<DrawCall>& draws, float from, floa
     for (const DrawCall& draw : DrawsOf(draws, font)) {
         platform::Vec2 at = DrawnTopLeft(draw);
         at.x += draw.transform.m[0][0] * fontsheet::kCellWidth / 2.0f; // the character's middle
+        at.y += draw.transform.m[1][1] * fontsheet::kCellHeight / 2.0f;
         if (at.x < from || at.x >= to || at.y < top || at.y >= bottom) continue;
         const int index = (draw.source.top / fontsheet::kCellHeight) * fontsheet::kColumns +
                           draw.source.left / fontsheet::kCellWidth;
@@ -188,7 +189,7 @@ TEST_F(OptionsOnTheTitle, TheKeyColumnNamesEveryKeyAndTheWaitCountsDown)
     Tap(VK_O);
     const int startRow = COptionsScreen::RowOf(Action::Start);
     GoToRow(startRow);
-    // The chosen row's band: its plate is drawn first, at the row's top.
+    // The chosen row's band: its plate is drawn first, over the middle of the row's letters.
     auto rowText = [&] {
         const std::vector<DrawCall> draws = fixture.fake.DrawFrame(*title);
         float top = 0.0f;

@@ -1,35 +1,43 @@
-// The game's lettering as a sheet of single characters, for words made up as the game runs.
+// The game's two faces as sheets of single characters, for words made up as the game runs.
+#include "app/DisplaySheet.h"
 #include "app/FontSheet.h"
 #include "images/Lettering.h"
 #include "images/Pictures.h"
+#include "images/TypeFaces.h"
 
 namespace pictures {
+namespace {
+
+// Each character centred across its cell, on one baseline for every character.
+Canvas Sheet(const lettering::Sheet& sheet, const TextStyle& style)
+{
+    Canvas canvas(sheet.Width(), sheet.Height());
+    const auto draw = [&](char c, const std::string& text) {
+        const platform::Rect cell = sheet.CellOf(c);
+        const TextMetrics metrics = MeasureText(text, style.size);
+        const double baseline = cell.top + sheet.cellHeight * static_cast<double>(sheet.baseline);
+        DrawTextRun(canvas, text, (cell.left + cell.right) / 2.0 - metrics.advance / 2.0, baseline, style);
+    };
+    for (char c = lettering::kFirst; c <= lettering::kLast; ++c) {
+        if (c != ' ') draw(c, std::string(1, c));
+    }
+    for (int i = 0; i < lettering::kArrowCount; ++i) {
+        draw(static_cast<char>(lettering::kFirstArrow + i), lettering::kArrowGlyphs[i]);
+    }
+    return canvas;
+}
+
+} // namespace
 
 Canvas Font()
 {
-    Canvas canvas(fontsheet::kSheetWidth, fontsheet::kSheetHeight);
-    TextStyle style;
-    style.size = fontsheet::kFontSize;
-    style.outline = 7;
-    style.fillBottom = Hex(0xE1F5FE); // as the pictures' words: white to ice, tinted gold for keys
-    style.shadowOffset = 3;
-    for (char c = fontsheet::kFirst; c <= fontsheet::kLast; ++c) {
-        if (c == ' ') continue;
-        const platform::Rect cell = fontsheet::CellOf(c);
-        // Centred across the cell, on one baseline for every character.
-        const std::string text(1, c);
-        const TextMetrics metrics = MeasureText(text, style.size);
-        const double baseline = cell.top + fontsheet::kCellHeight * 0.75;
-        DrawTextRun(canvas, text, (cell.left + cell.right) / 2.0 - metrics.advance / 2.0, baseline, style);
-    }
-    for (int i = 0; i < fontsheet::kArrowCount; ++i) {
-        const platform::Rect cell = fontsheet::CellOf(static_cast<char>(fontsheet::kFirstArrow + i));
-        const std::string text = fontsheet::kArrowGlyphs[i];
-        const TextMetrics metrics = MeasureText(text, style.size);
-        const double baseline = cell.top + fontsheet::kCellHeight * 0.75;
-        DrawTextRun(canvas, text, (cell.left + cell.right) / 2.0 - metrics.advance / 2.0, baseline, style);
-    }
-    return canvas;
+    // White to ice; the game tints it gold for keys.
+    return Sheet(fontsheet::kSheet, TextFace(fontsheet::kFontSize));
+}
+
+Canvas DisplayFont()
+{
+    return Sheet(displaysheet::kSheet, DisplayFace(displaysheet::kFontSize));
 }
 
 } // namespace pictures

@@ -91,6 +91,7 @@ bool GenerateImages(const std::filesystem::path& runDir)
         // The pause screen and the best results.
         {files::kLabels, Labels},
         {files::kFont, Font},
+        {files::kDisplayFont, DisplayFont},
     };
     bool ok = true;
     for (const Picture& picture : list) {

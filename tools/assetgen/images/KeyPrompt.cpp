@@ -4,26 +4,17 @@
 #include "images/Shapes.h"
 
 void DrawKeyPrompt(const Canvas& canvas, const std::vector<PromptRun>& runs, double cx, double cy, double size,
-                   double maxWidth, double outline)
+                   double maxWidth, const LetteringFace& face)
 {
     std::string whole;
     for (const PromptRun& run : runs) {
         whole += run.text;
     }
-    while (MeasureText(whole, size).advance > maxWidth) {
-        size -= 1;
-    }
-    TextStyle style;
-    style.size = size;
-    style.outline = outline;
-    style.shadowOffset = 3;
-    style.shadowBlur = 4;
-    double x = cx - MeasureText(whole, size).advance / 2;
-    const double baseline = cy + MeasureText("GEM", size).height / 2;
+    const double fitted = FittedSize(whole, size, maxWidth);
+    double x = cx - MeasureText(whole, fitted).advance / 2;
+    const double baseline = cy + MeasureText("GEM", fitted).height / 2;
     for (const PromptRun& run : runs) {
-        style.fillTop = run.key ? colours::kGold : colours::kWhite;
-        style.fillBottom = run.key ? colours::kGoldDark : Hex(0xE1F5FE);
-        x += DrawTextRun(canvas, run.text, x, baseline, style);
+        x += DrawTextRun(canvas, run.text, x, baseline, face.style(fitted, run.key ? fills::kKey : face.words));
     }
 }
 

@@ -1,8 +1,10 @@
 // The labels of the pause screen and of the best results, in the game's lettering.
 #include "app/LabelSheet.h"
+#include "app/TypeScale.h"
 #include "images/Lettering.h"
 #include "images/Pictures.h"
 #include "images/Shapes.h"
+#include "images/TypeFaces.h"
 
 namespace pictures {
 namespace {
@@ -20,36 +22,18 @@ void Label(const Canvas& canvas, const platform::Rect& at, const std::string& te
 Canvas Labels()
 {
     Canvas canvas(labels::kSheetWidth, labels::kSheetHeight);
-    TextStyle big;
-    big.size = 120;
-    big.outline = 14;
-    big.fillBottom = Hex(0xB3E5FC);
-    big.gloss = true;
     DrawText(canvas, "PAUSE", (labels::kPause.left + labels::kPause.right) / 2.0,
-             (labels::kPause.top + labels::kPause.bottom) / 2.0, big);
-
-    TextStyle small;
-    small.size = 34;
-    small.outline = 7;
-    Label(canvas, labels::kPauseKeys, "P or Guide: resume    O: options    Esc: quit", small);
-    small.fillBottom = Hex(0xFFE082);
-    Label(canvas, labels::kBestScore, "BEST SCORE", small);
-    Label(canvas, labels::kBestPercent, "BEST STAR %", small);
-    Label(canvas, labels::kBestTime, "BEST TIME", small);
-    small.fillTop = Hex(0xFFF176);
-    small.fillBottom = Hex(0xFF7043);
-    small.size = 40;
-    Label(canvas, labels::kNew, "NEW!", small);
+             (labels::kPause.top + labels::kPause.bottom) / 2.0, DisplayFace(typescale::kTitle));
+    Label(canvas, labels::kPauseKeys, "P or Guide: resume    O: options    Esc: quit", TextFace(typescale::kLead));
+    // The best results' words at the size the game shows them.
+    const TextStyle best = TextFace(typescale::kCaption, {colours::kWhite, Hex(0xFFE082)});
+    Label(canvas, labels::kBestScore, "BEST SCORE", best);
+    Label(canvas, labels::kBestPercent, "BEST STAR %", best);
+    Label(canvas, labels::kBestTime, "BEST TIME", best);
+    Label(canvas, labels::kNew, "NEW!", TextFace(typescale::kCaption, fills::kNew));
 
     // The signs that go with the digits, in the digits' own style.
-    TextStyle digit;
-    digit.size = 44;
-    digit.outline = 7;
-    digit.fillTop = colours::kGold;
-    digit.fillBottom = colours::kGoldDark;
-    digit.shadowOffset = 2.5;
-    digit.shadowBlur = 3;
-    digit.shadowAlpha = 0.45;
+    const TextStyle digit = TextFace(typescale::kFigure, fills::kKey);
     const struct {
         const platform::Rect& at;
         const char* text;

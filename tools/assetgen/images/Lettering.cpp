@@ -72,7 +72,7 @@ void Paint(const Canvas& canvas, const std::string& text, double x, double y, do
 TextMetrics MeasureText(const std::string& text, double size)
 {
     const cairo_text_extents_t extents = Extents(text, size);
-    return {extents.width, extents.height, extents.x_advance};
+    return {extents.width, extents.height, extents.x_advance, -extents.y_bearing, extents.y_bearing + extents.height};
 }
 
 void DrawText(const Canvas& canvas, const std::string& text, double cx, double cy, const TextStyle& style)

@@ -18,9 +18,11 @@ struct TextStyle {
     double rotation = 0;  // radians, about the text's centre
 };
 
-// The ink box of `text` at `size` and the pen advance past it, in pixels.
+// The ink box of `text` at `size` and the pen advance past it, in pixels; how far the ink
+// reaches above and below the baseline.
 struct TextMetrics {
     double width = 0, height = 0, advance = 0;
+    double above = 0, below = 0;
 };
 TextMetrics MeasureText(const std::string& text, double size);
 

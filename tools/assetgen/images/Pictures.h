@@ -68,5 +68,6 @@ Canvas RetryPrompt();
 Canvas Digits();
 Canvas Labels();
 Canvas Font();
+Canvas DisplayFont();
 
 } // namespace pictures

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "app/TitleGuide.h"
+#include "app/TypeScale.h"
 #include "images/Bubbles.h"
 #include "images/KeyPrompt.h"
 #include "images/Lettering.h"
 #include "images/Pictures.h"
 #include "images/Shapes.h"
+#include "images/TypeFaces.h"
 
 namespace pictures {
 namespace {
@@ -31,12 +33,7 @@ Canvas LetterStrip(const std::string& letters, const BubbleLook& look, Rgb fillB
     for (int i = 0; i < count; ++i) {
         const double cx = 128 * i + 64;
         DrawBubble(cr, cx, 64, 60, 60, look, BubbleLayer::Body);
-        TextStyle style;
-        style.size = 80;
-        style.outline = 10;
-        style.fillBottom = fillBottom;
-        style.shadowOffset = 3;
-        style.shadowBlur = 5;
+        TextStyle style = DisplayFace(typescale::kBanner, {colours::kWhite, fillBottom});
         style.rotation = (i % 2 == 0 ? -1 : 1) * 0.07;
         DrawText(canvas, std::string(1, letters[static_cast<std::size_t>(i)]), cx, 66, style);
         // The bubble's shine passes over the letter.
@@ -53,15 +50,8 @@ Canvas Logo()
 {
     Canvas canvas(900, 400);
     cairo_t* cr = canvas.Cr();
-    TextStyle big;
-    big.size = 280;
-    big.outline = 18;
-    big.fillTop = colours::kWhite;
-    big.fillBottom = Hex(0xB3E5FC);
-    big.gloss = true;
-    big.shadowAlpha = 0.4;
-    big.shadowOffset = 9;
-    big.shadowBlur = 12;
+    // The game's brand mark: the display face at sizes of its own.
+    TextStyle big = DisplayFace(280);
     // Little bubbles rising around the letters.
     const double bubbles[][3] = {{70, 330, 16}, {105, 280, 9}, {372, 330, 12}, {395, 290, 7}, {585, 60, 14},
                                  {860, 300, 15}, {835, 345, 8}, {612, 330, 10}};
@@ -72,11 +62,7 @@ Canvas Logo()
     DrawText(canvas, "Z", 228, 190, big);
     big.rotation = 0.07;
     DrawText(canvas, "M", 742, 196, big);
-    TextStyle middle = big;
-    middle.size = 190;
-    middle.outline = 14;
-    middle.rotation = 0;
-    middle.fillBottom = Hex(0xFFE082);
+    const TextStyle middle = DisplayFace(190, {colours::kWhite, Hex(0xFFE082)});
     DrawText(canvas, "E", 478, 196, middle);
     Twinkle(cr, 118, 62, 20, colours::kGold, 3);
     Twinkle(cr, 872, 86, 15, colours::kWhite, 3);
@@ -101,7 +87,7 @@ Canvas PressEnter()
         DrawPlate(cr, kPress.centreX - half - 78, kPress.centreY - 45, 2 * half + 156, 90, 0.6);
         if (!bare) {
             DrawKeyPrompt(canvas, {{"PRESS ", false}, {"ENTER", true}}, kPress.centreX, kPress.centreY, kPress.size,
-                          kPress.widest, 11);
+                          kPress.widest, kDisplayFace);
         }
         Twinkle(cr, kPress.centreX - half - 42, kPress.centreY, 16, colours::kGold);
         Twinkle(cr, kPress.centreX + half + 42, kPress.centreY, 16, colours::kGold);
@@ -111,7 +97,7 @@ Canvas PressEnter()
                           {{"\u2190 \u2192", true}, {" walk   ", false}, {"\u2191", true}, {" jump   ", false},
                            {"Space", true}, {" bubble   ", false}, {"\u2193", true}, {" change form   ", false},
                            {"O", true}, {" options", false}},
-                          kKeys.centreX, kKeys.centreY, kKeys.size, kKeys.widest, 7);
+                          kKeys.centreX, kKeys.centreY, kKeys.size, kKeys.widest);
         }
         cairo_restore(cr);
     }
@@ -136,14 +122,12 @@ Canvas ResultPanel()
     SetColour(cr, Hex(0x0288D1), 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    TextStyle style;
-    style.size = 52;
-    style.outline = 10;
-    style.fillBottom = Hex(0xFFE082);
-    DrawText(canvas, "RESULT", 118, 32, style);
+    // The heading keeps between the picture's left edge and the keys' plate, with its outline.
+    const double heading = FittedSize("RESULT", typescale::kHeading, 232);
+    DrawText(canvas, "RESULT", 125, 32, DisplayFace(heading, {colours::kWhite, Hex(0xFFE082)}));
     DrawPlate(cr, 250, 8, 346, 48, 0.45);
-    DrawKeyPrompt(canvas, {{"G", true}, {": play again  ", false}, {"M", true}, {": title", false}}, 423, 32, 28,
-                  320, 6);
+    DrawKeyPrompt(canvas, {{"G", true}, {": play again  ", false}, {"M", true}, {": title", false}}, 423, 32,
+                  typescale::kBody, 320);
     return canvas;
 }
 
@@ -170,7 +154,7 @@ Canvas RetryPrompt()
         Canvas layer(768, 128);
         DrawKeyPrompt(layer, {{"G", true}, {": continue   ", false}, {"Enter", true}, {": new game   ", false},
                               {"M", true}, {": title", false}},
-                      384, 64, 40, 700, 7);
+                      384, 64, typescale::kLead, 700);
         return layer;
     };
     Canvas canvas(768, 256);
@@ -190,14 +174,7 @@ Canvas RetryPrompt()
 Canvas Digits()
 {
     Canvas canvas(660, 60);
-    TextStyle style;
-    style.size = 44;
-    style.outline = 7;
-    style.fillTop = colours::kGold;
-    style.fillBottom = colours::kGoldDark;
-    style.shadowOffset = 2.5;
-    style.shadowBlur = 3;
-    style.shadowAlpha = 0.45;
+    const TextStyle style = TextFace(typescale::kFigure, fills::kKey);
     DrawText(canvas, "\u00D7", 30, 30, style);
     for (int d = 0; d <= 9; ++d) {
         DrawText(canvas, std::to_string(d), 60 * (d + 1) + 30, 30, style);

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/SignSheet.h"
+#include "app/TypeScale.h"
 #include "images/Lettering.h"
 #include "images/Pictures.h"
 #include "images/Shapes.h"
+#include "images/TypeFaces.h"
 
 namespace pictures {
 namespace {
@@ -72,12 +74,8 @@ void WoodBoard(cairo_t* cr, double left)
 
 void Caption(const Canvas& canvas, double left, const std::string& text)
 {
-    TextStyle style;
-    style.size = 9;
-    style.outline = 0;
-    style.fillTop = style.fillBottom = colours::kOutline;
-    style.shadowAlpha = 0;
-    DrawText(canvas, text, left + 40, 43, style);
+    constexpr double kBoardInside = 68; // the board less its rounded corners
+    DrawText(canvas, text, left + 40, 43, TextFace(FittedSize(text, typescale::kSmallPrint, kBoardInside)));
 }
 
 void WalkSign(const Canvas& canvas, double left, bool bare)
@@ -105,12 +103,10 @@ void BubbleSign(const Canvas& canvas, double left, bool bare)
     WoodBoard(cr, left);
     if (!bare) {
         KeyCap(cr, left + 10, 9, 60, 24);
-        TextStyle style;
-        style.size = 11;
-        style.outline = 0;
-        style.fillTop = style.fillBottom = colours::kOutline;
-        style.shadowAlpha = 0;
-        DrawText(canvas, "SPACE", left + 40, 20, style);
+        // As the game letters a bound key's name on a cap (map/MapBackdrop.cpp).
+        constexpr double kCapInside = 52;
+        const double size = FittedSize("SPACE", typescale::kCaption, kCapInside);
+        DrawText(canvas, "SPACE", left + 40, 20, TextFace(size, fills::kInk));
     }
     Caption(canvas, left, "BUBBLE");
 }
@@ -173,12 +169,7 @@ void PitSign(const Canvas& canvas, double left, bool /*bare: no caps*/)
     };
     ShadedShape(cr, triangle, {colours::kWhite, Hex(0xECEFF1), {0, -2}, 0});
     Outline(cr, triangle, 4, colours::kDanger);
-    TextStyle style;
-    style.size = 18;
-    style.outline = 0;
-    style.fillTop = style.fillBottom = colours::kOutline;
-    style.shadowAlpha = 0;
-    DrawText(canvas, "!", left + 40, 27, style);
+    DrawText(canvas, "!", left + 40, 27, TextFace(typescale::kCaption, fills::kInk));
     for (double x : {12.0, 62.0}) ArrowGlyph(cr, left + x + 3, 26, 14, Arrow::Down);
 }
 

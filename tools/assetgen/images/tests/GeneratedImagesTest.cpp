@@ -297,7 +297,7 @@ TEST_F(GeneratedImages, TheSameSourcesGiveTheSameBytes)
         ASSERT_TRUE(fs::exists(other)) << other;
         EXPECT_TRUE(Bytes(entry.path()) == Bytes(other)) << entry.path().filename();
     }
-    EXPECT_EQ(files, 57);
+    EXPECT_EQ(files, 58);
     std::error_code ignored;
     fs::remove_all(againRun, ignored);
 }
