@@ -37,7 +37,9 @@ Canvas Font()
 
 Canvas DisplayFont()
 {
-    return Sheet(displaysheet::kSheet, DisplayFace(displaysheet::kFontSize));
+    // The text face's lighter ice: the game tints the names of keys gold, and gold over the titles'
+    // deeper ice turns olive at the letters' feet.
+    return Sheet(displaysheet::kSheet, DisplayFace(displaysheet::kFontSize, fills::kIce));
 }
 
 } // namespace pictures

@@ -94,9 +94,10 @@ Canvas PressEnter()
         DrawPlate(cr, 20, kKeys.centreY - 40, 860, 80, 0.65);
         if (!bare) {
             DrawKeyPrompt(canvas,
-                          {{"\u2190 \u2192", true}, {" walk   ", false}, {"\u2191", true}, {" jump   ", false},
-                           {"Space", true}, {" bubble   ", false}, {"\u2193", true}, {" change form   ", false},
-                           {"O", true}, {" options", false}},
+                          // In capitals, as the game letters the line when the keys are bound otherwise.
+                          {{"\u2190 \u2192", true}, {" WALK   ", false}, {"\u2191", true}, {" JUMP   ", false},
+                           {"SPACE", true}, {" BUBBLE   ", false}, {"\u2193", true}, {" CHANGE FORM   ", false},
+                           {"O", true}, {" OPTIONS", false}},
                           kKeys.centreX, kKeys.centreY, kKeys.size, kKeys.widest);
         }
         cairo_restore(cr);
