@@ -96,7 +96,6 @@ constexpr float kPanelTop = 205.0f;
 constexpr float kPanelWidth = 980.0f;
 constexpr float kTitleTop = 220.0f;
 constexpr float kKeysTop = 400.0f;
-constexpr float kKeysShift = 120.0f; // the picture's words stand right of its middle
 constexpr float kLetteredY = 436.0f;
 constexpr float kLetteredSize = typescale::kLead;
 constexpr float kLetteredWidest = 900.0f;
@@ -129,8 +128,7 @@ void CStagePause::LayOut()
         mLayout.Words("keys", ui::Box::At(area.left, area.top, area.width, area.height));
     } else {
         const platform::Rect& keys = labels::kPauseKeys;
-        mLayout.Words("keys", ui::Box::At((1280.0f - Width(keys)) / 2.0f + kKeysShift, kKeysTop, Width(keys),
-                                         Height(keys)));
+        mLayout.Words("keys", ui::Box::At((1280.0f - Width(keys)) / 2.0f, kKeysTop, Width(keys), Height(keys)));
     }
     if (ghostLine) {
         const float width = TextLineWidth(GhostLine(), kGhostScale);

@@ -1,6 +1,7 @@
 // The labels of the pause screen and of the best results, in the game's lettering.
 #include "app/LabelSheet.h"
 #include "app/TypeScale.h"
+#include "images/KeyPrompt.h"
 #include "images/Lettering.h"
 #include "images/Pictures.h"
 #include "images/Shapes.h"
@@ -24,7 +25,12 @@ Canvas Labels()
     Canvas canvas(labels::kSheetWidth, labels::kSheetHeight);
     DrawText(canvas, "PAUSE", (labels::kPause.left + labels::kPause.right) / 2.0,
              (labels::kPause.top + labels::kPause.bottom) / 2.0, DisplayFace(typescale::kTitle));
-    Label(canvas, labels::kPauseKeys, "P or Guide: resume    O: options    Esc: quit", TextFace(typescale::kLead));
+    // Centred in its rectangle, worded as the game letters the line for keys bound otherwise.
+    DrawKeyPrompt(canvas, {{"P / GUIDE", true}, {" RESUME   ", false}, {"O", true}, {" OPTIONS   ", false},
+                           {"ESC", true}, {" QUIT", false}},
+                  (labels::kPauseKeys.left + labels::kPauseKeys.right) / 2.0,
+                  (labels::kPauseKeys.top + labels::kPauseKeys.bottom) / 2.0, typescale::kLead,
+                  labels::kPauseKeys.right - labels::kPauseKeys.left - 16);
     // The best results' words at the size the game shows them.
     const TextStyle best = TextFace(typescale::kCaption, {colours::kWhite, Hex(0xFFE082)});
     Label(canvas, labels::kBestScore, "BEST SCORE", best);

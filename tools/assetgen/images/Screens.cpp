@@ -127,7 +127,8 @@ Canvas ResultPanel()
     const double heading = FittedSize("RESULT", typescale::kHeading, 232);
     DrawText(canvas, "RESULT", 125, 32, DisplayFace(heading, {colours::kWhite, Hex(0xFFE082)}));
     DrawPlate(cr, 250, 8, 346, 48, 0.45);
-    DrawKeyPrompt(canvas, {{"G", true}, {": play again  ", false}, {"M", true}, {": title", false}}, 423, 32,
+    // Worded as the game letters the line for keys bound otherwise.
+    DrawKeyPrompt(canvas, {{"G", true}, {" PLAY AGAIN   ", false}, {"M", true}, {" TITLE", false}}, 423, 32,
                   typescale::kBody, 320);
     return canvas;
 }
@@ -153,8 +154,8 @@ Canvas RetryPrompt()
 {
     const auto words = [] {
         Canvas layer(768, 128);
-        DrawKeyPrompt(layer, {{"G", true}, {": continue   ", false}, {"Enter", true}, {": new game   ", false},
-                              {"M", true}, {": title", false}},
+        DrawKeyPrompt(layer, {{"G", true}, {" CONTINUE   ", false}, {"ENTER", true}, {" NEW GAME   ", false},
+                              {"M", true}, {" TITLE", false}},
                       384, 64, typescale::kLead, 700);
         return layer;
     };
