@@ -8,7 +8,7 @@
 #include "app/AssetFiles.h"
 #include "GridWriter.h"
 #include "StageCompiler.h"
-#include "StageLegend.h"
+#include "map/StageLegend.h"
 #include "TitleGround.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "GridWriter.h"
 #include "SourceErrors.h"
-#include "StageLegend.h"
+#include "map/StageLegend.h"
 #include "StageLimitsCheck.h"
 #include "app/Quote.h"
 #include "app/AssetFiles.h"

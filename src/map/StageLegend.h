@@ -18,7 +18,8 @@ struct LegendEntry {
     StageCell cell;
 };
 
-// The stage source's legend; data/stage.txt explains it to the level designer.
+// The stage source's legend, which the stage compiler and the editor read alike; data/stage.txt
+// explains it to the level designer.
 std::span<const LegendEntry> StageLegend();
 
 // The entry for `symbol`, or null when the legend has none.

@@ -1,4 +1,4 @@
-#include "StageLegend.h"
+#include "map/StageLegend.h"
 
 #include <array>
 
