@@ -6,8 +6,9 @@
 #include "AllocationBudget.h"
 #include "InputFile.h"
 #include "app/AssetFiles.h"
+#include "editing/StageSettings.h"
+#include "map/StageLegend.h"
 #include "stage/StageCompiler.h"
-#include "stage/StageLegend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

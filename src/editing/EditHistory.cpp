@@ -2,7 +2,7 @@
 
 bool SheetChange::Empty() const
 {
-    return cells.empty() && startBefore == startAfter;
+    return cells.empty() && startBefore == startAfter && propertiesBefore == propertiesAfter;
 }
 
 void CEditHistory::Apply(CStageSheet& sheet, SheetChange change)
@@ -10,6 +10,7 @@ void CEditHistory::Apply(CStageSheet& sheet, SheetChange change)
     if (change.Empty()) return;
     for (const SheetChange::Cell& cell : change.cells) sheet.Set(cell.at, cell.after);
     sheet.SetStart(change.startAfter);
+    sheet.SetProperties(change.propertiesAfter);
     mChanges.erase(mChanges.begin() + static_cast<std::ptrdiff_t>(mNext), mChanges.end());
     mChanges.push_back(std::move(change));
     if (mChanges.size() > kMostSteps) mChanges.pop_front();
@@ -23,6 +24,7 @@ bool CEditHistory::Undo(CStageSheet& sheet)
     // Backwards, so a cell a change wrote twice gets its first symbol back.
     for (auto cell = change.cells.rbegin(); cell != change.cells.rend(); ++cell) sheet.Set(cell->at, cell->before);
     sheet.SetStart(change.startBefore);
+    sheet.SetProperties(change.propertiesBefore);
     return true;
 }
 
@@ -32,5 +34,6 @@ bool CEditHistory::Redo(CStageSheet& sheet)
     const SheetChange& change = mChanges[mNext++];
     for (const SheetChange::Cell& cell : change.cells) sheet.Set(cell.at, cell.after);
     sheet.SetStart(change.startAfter);
+    sheet.SetProperties(change.propertiesAfter);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "editing/StageSheet.h"
 
 // One change an author made, as it is undone and redone whole: every cell it changed with its
-// symbol before and after, and the start before and after.
+// symbol before and after, the start before and after, and the properties before and after.
 struct SheetChange {
     struct Cell {
         StageCellAt at;
@@ -16,6 +16,8 @@ struct SheetChange {
     std::vector<Cell> cells;
     StageCellAt startBefore;
     StageCellAt startAfter;
+    StageProperties propertiesBefore;
+    StageProperties propertiesAfter;
 
     bool Empty() const;
 };

@@ -83,6 +83,8 @@ bool CStageDocument::Commit(const CStageSheet& draft)
     }
     change.startBefore = mSheet.Start();
     change.startAfter = draft.Start();
+    change.propertiesBefore = mSheet.Properties();
+    change.propertiesAfter = draft.Properties();
     if (change.Empty()) return false;
     mHistory.Apply(mSheet, std::move(change));
     return true;
@@ -142,5 +144,12 @@ bool CStageDocument::SetStart(StageCellAt at)
     if (!CStageSheet::Inside(at) || HeroCannotBeIn(mSheet.At(at))) return false;
     CStageSheet draft = mSheet;
     draft.SetStart(at);
+    return Commit(draft);
+}
+
+bool CStageDocument::SetProperties(const StageProperties& properties)
+{
+    CStageSheet draft = mSheet;
+    draft.SetProperties(properties);
     return Commit(draft);
 }

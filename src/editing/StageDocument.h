@@ -34,6 +34,9 @@ public:
     // Puts a clip down with its top-left at `at`; what falls outside the stage is left out.
     bool Paste(StageCellAt at, const SheetClip& clip);
     bool SetStart(StageCellAt at);
+    // The name, tune and look, as the sheet keeps them (a name as the title shows it). False when
+    // nothing changed.
+    bool SetProperties(const StageProperties& properties);
 
     bool Undo() { return mHistory.Undo(mSheet); }
     bool Redo() { return mHistory.Redo(mSheet); }

@@ -27,6 +27,10 @@ struct StageProblem {
     int column = -1;
     bool start = false; // the hero's start is at fault
     std::string what;
+    // Past a limit of what a stage may hold (map/StageLimits.h) rather than against a rule of play;
+    // a warning only when the stage still plays.
+    bool limit = false;
+    bool warning = false;
 };
 
 // Checks that each big star and heart has its 2 x 2 block to itself, that there is exactly one goal

@@ -83,15 +83,19 @@ fs::path FolderNamed(const fs::path& given)
     return folder;
 }
 
-// What replacing `folder` must carry over from it: every entry that is not one of `files`.
-// False when one of them is anything but a regular file.
-bool OtherFiles(const fs::path& folder, const std::vector<FolderFile>& files, std::vector<fs::path>& others,
-                std::string& error)
+// What replacing `folder` must carry over from it: every entry that is not one of `files` nor
+// `dropped`. False when one of them is anything but a regular file.
+bool OtherFiles(const fs::path& folder, const std::vector<FolderFile>& files, const std::vector<std::string>& dropped,
+                std::vector<fs::path>& others, std::string& error)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (std::any_of(files.begin(), files.end(), [&](const FolderFile& file) { return file.name == entry; })) {
+            continue;
+        }
+        if (std::find(dropped.begin(), dropped.end(), entry) != dropped.end() && it->is_regular_file(ec) &&
+            !it->is_symlink(ec)) {
             continue;
         }
         if (!it->is_regular_file(ec) || it->is_symlink(ec)) {
@@ -169,6 +173,12 @@ bool IsUnfinishedFolder(const std::string& name)
 
 bool ReplaceFolder(const fs::path& given, const std::vector<FolderFile>& files, std::string& error)
 {
+    return ReplaceFolder(given, files, {}, error);
+}
+
+bool ReplaceFolder(const fs::path& given, const std::vector<FolderFile>& files, const std::vector<std::string>& dropped,
+                   std::string& error)
+{
     const fs::path folder = FolderNamed(given);
     const std::string name = folder.filename().string();
     if (name.empty() || name == "." || name == "..") {
@@ -189,7 +199,7 @@ bool ReplaceFolder(const fs::path& given, const std::vector<FolderFile>& files, 
         return false;
     }
     std::vector<fs::path> others;
-    if (replacing && !OtherFiles(folder, files, others, error)) return false;
+    if (replacing && !OtherFiles(folder, files, dropped, others, error)) return false;
 
     // What a replacement of this folder stopped half-way left behind goes first.
     for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {

@@ -18,6 +18,10 @@ struct FolderFile {
 // holding anything else (a folder of its own, a link) is not replaced. A link to a folder
 // replaces the folder it leads to. False, with the reason in `error`, when nothing was changed.
 bool ReplaceFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files, std::string& error);
+// The same, leaving out of the new folder the old one's files named in `dropped` (a file the new
+// stage no longer has: it goes in the same change).
+bool ReplaceFolder(const std::filesystem::path& folder, const std::vector<FolderFile>& files,
+                   const std::vector<std::string>& dropped, std::string& error);
 
 // Whether an entry of a folder is what a ReplaceFolder that was stopped half-way left beside its
 // folder: readers of a folder of folders pass over it, and the next ReplaceFolder of the same

@@ -113,7 +113,7 @@ TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
         for (int edit = 0; edit < 150; ++edit) {
             const char symbol = symbols[static_cast<size_t>(any(static_cast<int>(symbols.size())))];
             bool changed = false;
-            switch (any(5)) {
+            switch (any(6)) {
             case 0: {
                 std::vector<StageCellAt> stroke;
                 for (int n = any(8) + 1; n > 0; --n) stroke.push_back(cell());
@@ -123,6 +123,9 @@ TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
             case 1: changed = document.Fill(cell(), cell(), symbol); break;
             case 2: changed = document.Paste(cell(), document.Copy(cell(), cell())); break;
             case 3: changed = document.SetStart(cell()); break;
+            case 4:
+                changed = document.SetProperties({std::string(1, symbol) + "name", any(5) - 1, any(5) - 1});
+                break;
             default: changed = document.Erase(std::vector<StageCellAt>{cell()}); break;
             }
             steps += changed ? 1 : 0;
@@ -140,6 +143,23 @@ TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
         ASSERT_TRUE(document.Paint(std::vector<StageCellAt>{spot}, document.Sheet().At(spot) == '#' ? '=' : '#'));
         EXPECT_EQ(document.History().RedoSteps(), 0u);
     }
+}
+
+TEST(StageDocument, PropertiesAreKeptAsTheGameShowsThemAndChangeInOneStep)
+{
+    CStageDocument document;
+    const StageProperties first = document.Sheet().Properties();
+    ASSERT_TRUE(document.SetProperties({" castle\nof#doom, far too long for the title's line", 9, 0}));
+    const StageProperties kept{"CASTLE?OF?DOOM, FAR TOO LONG FO", 3, 1};
+    EXPECT_EQ(document.Sheet().Properties(), kept);
+    EXPECT_FALSE(document.SetProperties(kept)); // nothing changed: no step
+    EXPECT_NE(document.Sheet().Bytes(), CStageSheet().Bytes());
+    EXPECT_EQ(document.History().UndoSteps(), 1u);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Sheet().Properties(), first);
+    EXPECT_EQ(document.Sheet(), CStageSheet());
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(document.Sheet().Properties(), kept);
 }
 
 TEST(StageDocument, TheHistoryKeepsItsLatestStepsUndoable)

@@ -29,7 +29,7 @@ template <class Kind>
 void CheckKind()
 {
     SCOPED_TRACE(EnemyKind<Kind>::kTraceName);
-    StageFixture fixture({"", "", "", std::string(60, '1'), std::string(60, '1')}, 31);
+    StageFixture fixture({"", "", "", std::string(60, '='), std::string(60, '=')}, 31);
     WriteEnemyGrid(fixture.dir, EnemyKind<Kind>::kSpawnCode);
     auto game = fixture.MakeGame();
     ASSERT_EQ(game->Enemies<Kind>().size(), 1u);

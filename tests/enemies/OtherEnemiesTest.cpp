@@ -12,7 +12,7 @@ using platform::VK_SPACE;
 
 std::string Ground()
 {
-    return std::string(80, '1');
+    return std::string(80, '=');
 }
 
 // A row with `symbol` at `column`, empty elsewhere.
@@ -47,7 +47,7 @@ void RunQuietly(PlayerStage& stage, int frames, std::initializer_list<int> keys 
 // wall two cells high on column 8 (x 320..360) between them.
 std::vector<std::string> FlyerStage(bool wall = false)
 {
-    if (wall) return {"", "........1...f", At(8, '1'), Ground(), Ground()};
+    if (wall) return {"", "........=...f", At(8, '='), Ground(), Ground()};
     return {"", At(12, 'f'), "", Ground(), Ground()};
 }
 

@@ -12,7 +12,7 @@ std::vector<std::string> WalkerStage(int column = 12)
 {
     std::string row(static_cast<size_t>(column) + 1, '.');
     row.back() = 'w';
-    return {"", "", row, std::string(60, '1'), std::string(60, '1')};
+    return {"", "", row, std::string(60, '='), std::string(60, '=')};
 }
 
 CEnemyBase& Walker(PlayerStage& stage)
@@ -223,7 +223,7 @@ TEST(WalkEnemyTest, EnemiesAtTheStageEdgesOrWithoutFloorStayInsideTheGrid)
     std::string edges(kMapCols, '.');
     edges.front() = 'w';
     edges.back() = 'w';
-    PlayerStage stage({edges, "", "", "...111111", edges}, 31);
+    PlayerStage stage({edges, "", "", "...======", edges}, 31);
     ASSERT_EQ(stage.game->GetEnemies().size(), 4u);
     stage.Run(300);
     for (const auto& enemy : stage.game->GetEnemies()) {

@@ -19,7 +19,7 @@ const std::vector<std::string> kItemRow{
     "",
     "..........$.........+......",
     "......*.......................*",
-    std::string(60, '1'),
+    std::string(60, '='),
 };
 
 uint32_t AlphaOf(const DrawCall& d)

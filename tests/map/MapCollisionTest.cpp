@@ -11,9 +11,9 @@ namespace {
 // Row 31 (y 1240..1280) is ground; a one-way plank, a damage floor, an enemy wall and a goal stand on it.
 const std::vector<std::string> kStage = {
     "..................................",  // 28
-    ".....1.....|.................gg..",   // 29
-    ".....1..=..|.....^^..........gG..",   // 30
-    "11111111111111111111111111111111111", // 31
+    ".....=.....|.................gg..",   // 29
+    ".....=..-..|.....^^..........gG..",   // 30
+    "===================================", // 31
 };
 constexpr int kTop = 28;
 
@@ -127,7 +127,7 @@ TEST_F(MapCollisionTest, APlankEnteredFromBelowIsNotLandedOnNearItsTop)
 TEST(MapRespawnTest, ASafePlaceNeedsThreeFreeCellsAbove)
 {
     // Column 3 has a block three rows above the ground (two free cells between); column 1 has three.
-    StageFixture fixture({"...1....", "........", "........", "11111111"}, 28);
+    StageFixture fixture({"...=....", "........", "........", "========"}, 28);
     auto game = fixture.MakeGame();
     CMap& map = game->GetMap();
     platform::Vec2 pos{140, 1240 - 10 - 2};
@@ -185,7 +185,7 @@ TEST(MapDamageFloorTest, TheBounceKeepsItsPlaceInTheScan)
         const char* row;
         float vy;
     };
-    for (const Case& c : {Case{"....^1....", 0}, Case{"....1^....", -12}, Case{"....^^....", 0}}) {
+    for (const Case& c : {Case{"....^=....", 0}, Case{"....=^....", -12}, Case{"....^^....", 0}}) {
         StageFixture fixture({c.row}, 30);
         auto game = fixture.MakeGame();
         // A 45-wide box over columns 4 and 5 (x 160..240), falling onto their tops at y 1200.
@@ -236,7 +236,7 @@ TEST(MapLedgeTest, WalkersTurnWhereTheGroundEnds)
 {
     StageFixture fixture({
         "..............",
-        "....1111......",
+        "....====......",
     }, 30);
     auto game = fixture.MakeGame();
     CMap& map = game->GetMap();

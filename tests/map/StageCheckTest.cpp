@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "map/StageCheck.h"
+#include "map/StageLegend.h"
 #include "scenes/Game.h"
 #include "support/StageFixture.h"
 
 namespace {
 
-// The five grids on the heap (250 KB), drawn in a few characters: '.' empty, '1' ground, '=' plank,
-// '^' spikes, 'G' goal marker, 'w' an enemy, '$' big star, '+' heart, 'k' a sign.
+// The five grids on the heap (250 KB), drawn in the text stage's symbols (map/StageLegend.h): '.'
+// empties a cell, any other symbol adds its codes to the cell ('=' ground, '-' plank, '^' spikes,
+// 'G' goal marker, 'w' an enemy, '$' big star, '+' heart, '1' a sign).
 struct Grids {
     StageGrid tiles = {}, enemies = {}, scores = {}, heals = {}, signs = {};
 
@@ -22,18 +24,18 @@ struct Grids {
     {
         for (size_t i = 0; i < cells.size(); ++i) {
             const int c = column + static_cast<int>(i);
-            switch (cells[i]) {
-            case '.': tiles[row][c] = enemies[row][c] = scores[row][c] = heals[row][c] = signs[row][c] = 0; break;
-            case '1': tiles[row][c] = 1; break;
-            case '=': tiles[row][c] = 4; break;
-            case '^': tiles[row][c] = 5; break;
-            case 'G': tiles[row][c] = 8; break;
-            case 'w': enemies[row][c] = 1; break;
-            case '$': scores[row][c] = 2; break;
-            case '+': heals[row][c] = 1; break;
-            case 'k': signs[row][c] = 1; break;
-            default: break;
+            if (cells[i] == '.') {
+                tiles[row][c] = enemies[row][c] = scores[row][c] = heals[row][c] = signs[row][c] = 0;
+                continue;
             }
+            const LegendEntry* entry = FindLegendEntry(cells[i]);
+            ASSERT_NE(entry, nullptr) << cells[i];
+            const StageCell& cell = entry->cell;
+            if (cell.tile != 0) tiles[row][c] = cell.tile;
+            if (cell.enemy != 0) enemies[row][c] = cell.enemy;
+            if (cell.score != 0) scores[row][c] = cell.score;
+            if (cell.heal != 0) heals[row][c] = cell.heal;
+            if (cell.sign != 0) signs[row][c] = cell.sign;
         }
     }
 
@@ -55,7 +57,7 @@ struct Grids {
 std::unique_ptr<Grids> GoodStage()
 {
     auto grids = std::make_unique<Grids>();
-    grids->Put(34, 0, std::string(kMapCols, '1'));
+    grids->Put(34, 0, std::string(kMapCols, '='));
     grids->Put(30, 340, "G");
     return grids;
 }
@@ -84,22 +86,22 @@ TEST(StageCheckTest, TheHeroStartsInTheOpenWithGroundBelow)
         std::vector<std::pair<std::string, std::string>> problems; // place and words
     } cases[] = {
         {"standing on the ground", {200, 1322.5f}, -1, 0, "", {}},
-        {"on a plank", {200, 1242.5f}, 32, 4, "==", {}},
+        {"on a plank", {200, 1242.5f}, 32, 4, "--", {}},
         {"one pixel into the ground",
          {200, 1323.5f},
          -1,
          0,
          "",
          {{"34,4", "puts its box inside this tile and 1 more"}, {"-", "no ground under the hero's start"}}},
-        {"touching a wall on its right", {177.5f, 1322.5f}, 32, 5, "111", {}},
+        {"touching a wall on its right", {177.5f, 1322.5f}, 32, 5, "===", {}},
         {"one pixel into a wall on its right",
          {178.5f, 1322.5f},
          32,
          5,
-         "111",
+         "===",
          {{"32,5", "puts its box inside this tile"}}},
-        {"touching a ceiling", {200, 1317.5f}, 31, 4, "11", {}},
-        {"one pixel into a ceiling", {200, 1316.5f}, 31, 4, "11", {{"31,4", "inside this tile and 1 more"}}},
+        {"touching a ceiling", {200, 1317.5f}, 31, 4, "==", {}},
+        {"one pixel into a ceiling", {200, 1316.5f}, 31, 4, "==", {{"31,4", "inside this tile and 1 more"}}},
         {"inside spikes", {200, 1322.5f}, 33, 5, "^", {{"33,5", "puts its box inside this tile"}}},
         {"over a pit",
          {200, 1322.5f},
@@ -124,7 +126,7 @@ TEST(StageCheckTest, TheHeroStartsInTheOpenWithGroundBelow)
 TEST(StageCheckTest, ExactlyOneGoalMarker)
 {
     auto none = std::make_unique<Grids>();
-    none->Put(34, 0, std::string(kMapCols, '1'));
+    none->Put(34, 0, std::string(kMapCols, '='));
     EXPECT_EQ(none->Check({200, 1300}), std::vector<std::string>{"-: no goal marker; the goal star needs one"});
 
     auto two = GoodStage();
@@ -144,9 +146,9 @@ TEST(StageCheckTest, TwoByTwoItemsHaveTheirBlockToThemselves)
     grids->Put(10, 10, "$"); // alone: fine
     grids->Put(10, 20, "+w");
     grids->Put(12, 30, "$");
-    grids->Put(13, 31, "k");
+    grids->Put(13, 31, "1");
     grids->Put(20, 40, "+");
-    grids->Put(21, 40, "1");
+    grids->Put(21, 40, "=");
     grids->Put(5, kMapCols - 1, "$");
     grids->Put(kMapRows - 1, 50, "+");
     const auto found = grids->Check({200, 1300});
@@ -168,7 +170,7 @@ TEST(PlayerStageCheckTest, APlayersStageIsNamedWhereItIsWrongAndPlaysOn)
 {
     const std::vector<std::string> stage = {
         "....G.......G...",
-        "1111111111111111",
+        "================",
     };
     for (const bool own : {false, true}) {
         SCOPED_TRACE(own ? "the game's own" : "a player's");

@@ -86,6 +86,24 @@ TEST(FolderSwapTest, TheNewFilesReplaceTheOldAndTheRestIsKeptOrRefused)
     EXPECT_EQ(ReadFile((dir.Path() / "file").string()), "a file\n");
 }
 
+// A file the new folder no longer has goes in the same change; a folder of that name is still no
+// file to drop, and the folder is not replaced.
+TEST(FolderSwapTest, AFileDroppedIsLeftOutOfTheNewFolder)
+{
+    const std::vector<platform::FolderFile> stage = {{"Map005.csv", "new\n"}};
+    TempDir dir;
+    dir.Write("castle/Map005.csv", "old\n");
+    dir.Write("castle/proof.keys", "old proof\n");
+    dir.Write("castle/notes.txt", "mine\n");
+    std::string error;
+    ASSERT_TRUE(platform::ReplaceFolder(dir.Path() / "castle", stage, {"proof.keys", "absent"}, error)) << error;
+    EXPECT_EQ(FilesIn(dir.Path() / "castle"), (Files{{"Map005.csv", "new\n"}, {"notes.txt", "mine\n"}}));
+
+    fs::create_directories(dir.Path() / "castle/proof.keys");
+    EXPECT_FALSE(platform::ReplaceFolder(dir.Path() / "castle", stage, {"proof.keys"}, error));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "castle/proof.keys"));
+}
+
 TEST(FolderSwapTest, WhatAStoppedReplacementLeavesIsKnownByItsName)
 {
     EXPECT_TRUE(platform::IsUnfinishedFolder(".castle.zem-k3Xq9Z"));

@@ -80,7 +80,7 @@ TEST(BubbleTest, HoldingSpaceBlowsOneAndTheShotPoseHoldsTheNext)
 TEST(BubbleTest, ATileAheadPopsItFromTheNextFrameWithoutMovingIt)
 {
     // A wall at column 10 (x 400..440), three cells high.
-    PlayerStage stage({"", "..........1", "..........1", "..........1", std::string(60, '1')});
+    PlayerStage stage({"", "..........=", "..........=", "..........=", std::string(60, '=')});
     CPlayer& player = stage.Player();
     stage.Run(10);
     stage.Run(1, {VK_SPACE});

@@ -83,7 +83,7 @@ TEST(PlayerFormTest, GrowingTakesTheBigBoxAtOnceAndPlaysTheRowBackwards)
 TEST(PlayerFormTest, NoChangeWithoutRoomAboveTheLandingCell)
 {
     // A ceiling three rows above the ground over columns 10..14 (x 400..600).
-    PlayerStage stage({"..........11111", "", "", std::string(60, '1')});
+    PlayerStage stage({"..........=====", "", "", std::string(60, '=')});
     CPlayer& player = stage.Player();
     stage.Run(10);
     player.Place({500, kBigStandY}, {0, 0});

@@ -14,7 +14,7 @@ using platform::VK_Z;
 // Damage floor over columns 3..8 (x 120..360), right under the player's start.
 std::vector<std::string> DamageStage()
 {
-    return {"", "", "", "111^^^^^^" + std::string(50, '1')};
+    return {"", "", "", "===^^^^^^" + std::string(50, '=')};
 }
 
 // Runs until the player is hurt; the frame of the hit has run.
@@ -85,7 +85,7 @@ TEST(PlayerHitTest, FortyFramesWithoutControlPushedBackThenBlinkingFor120)
 TEST(PlayerHitTest, AHitInMiniFormMakesThePlayerBigAtOnce)
 {
     // Damage floor over columns 10..19 (x 400..800).
-    PlayerStage stage({"", "", "", std::string(10, '1') + std::string(10, '^') + std::string(20, '1')});
+    PlayerStage stage({"", "", "", std::string(10, '=') + std::string(10, '^') + std::string(20, '=')});
     CPlayer& player = stage.Player();
     stage.Run(10);
     stage.Shrink();

@@ -209,7 +209,7 @@ TEST(PlayerMonaTest, ThreeBetweenLandingsAndTheStockShowsWhatIsLeft)
 TEST(PlayerMonaTest, OnlyADownPressNoSizeChangeTookBlowsAMona)
 {
     // A ceiling three rows above the ground over x 400..600 leaves no room to change size there.
-    const std::vector<std::string> stageWithLowCeiling{"..........11111", "", "", std::string(60, '1')};
+    const std::vector<std::string> stageWithLowCeiling{"..........=====", "", "", std::string(60, '=')};
     const struct {
         const char* where;
         float x;

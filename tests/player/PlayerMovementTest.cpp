@@ -90,7 +90,7 @@ TEST(PlayerMovementTest, MiniFormSpeedsUpToSevenAndGlidesToAStop)
 TEST(PlayerMovementTest, FallingMovesOnlyWholePixelsAndNeverFasterThanTwelve)
 {
     // Ground under the start only; columns from 10 on are a pit.
-    PlayerStage stage({"", "", "", "1111111111"});
+    PlayerStage stage({"", "", "", "=========="});
     CPlayer& player = stage.Player();
     stage.Run(10);
     stage.Shrink();
@@ -103,7 +103,7 @@ TEST(PlayerMovementTest, FallingMovesOnlyWholePixelsAndNeverFasterThanTwelve)
         EXPECT_FLOAT_EQ(player.GetPos().y, y);
     }
 
-    PlayerStage big({"", "", "", "1111111111"});
+    PlayerStage big({"", "", "", "=========="});
     big.Player().Place({600, 200}, {0, 0});
     float previous = 200;
     float fastest = 0;
@@ -168,7 +168,7 @@ TEST(PlayerMovementTest, MiniJumpGoesHigherOnLighterGravity)
 
 TEST(PlayerMovementTest, TheBoxStaysInsideTheStageSideways)
 {
-    PlayerStage stage({"", "", "", std::string(350, '1')});
+    PlayerStage stage({"", "", "", std::string(350, '=')});
     CPlayer& player = stage.Player();
     stage.Run(10);
     const struct {

@@ -20,7 +20,7 @@ constexpr float kMiniStandY = kGroundTop - 20.0f;
 
 inline std::vector<std::string> FlatGround(int columns = 60)
 {
-    return {"", "", "", std::string(static_cast<size_t>(columns), '1')};
+    return {"", "", "", std::string(static_cast<size_t>(columns), '=')};
 }
 
 class PlayerStage {

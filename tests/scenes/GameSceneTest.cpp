@@ -20,7 +20,7 @@ namespace {
 const std::vector<std::string> kStage = {
     "...w....f.....*.$..+...",
     "..s.......j....*.......",
-    "11111111111111111111111",
+    "=======================",
 };
 constexpr int kTop = 30;
 
@@ -223,7 +223,7 @@ TEST(GameSceneTest, PausedFramesAreNotCountedInTheRunTime)
 // ahead of it ahead (green, "-").
 TEST(GameSceneTest, TheGhostGapShowsAheadAndBehindTheRightWayRound)
 {
-    const std::vector<std::string> flat = {std::string(80, '1')};
+    const std::vector<std::string> flat = {std::string(80, '=')};
     for (const float ghostSpeed : {9.0f, 2.0f}) {
         SCOPED_TRACE(ghostSpeed);
         const bool behind = ghostSpeed > 5.0f; // the hero walks 5 pixels a frame
@@ -263,7 +263,7 @@ std::vector<std::string> CrowdedStage(int walkers)
 {
     std::vector<std::string> picture;
     for (int left = walkers; left > 0; left -= 30) picture.push_back(std::string(std::min(left, 30), 'w'));
-    picture.push_back(std::string(40, '1'));
+    picture.push_back(std::string(40, '='));
     return picture;
 }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace platform;
 
 // Flat ground on row 34, under the hero's start at (200, 1300).
-const std::vector<std::string> kStage = {"", "", "", std::string(60, '1')};
+const std::vector<std::string> kStage = {"", "", "", std::string(60, '=')};
 constexpr int kTop = 31;
 
 class OptionsOnTheTitle : public ::testing::Test {

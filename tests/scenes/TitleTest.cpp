@@ -96,7 +96,7 @@ struct TitleFixture {
     {
         WriteStandInResources(dir);
         if (withGround) dir.Write("TitleMap.txt", SmallGround());
-        WriteAsciiStage(dir, {"111"}, 30);
+        WriteAsciiStage(dir, {"==="}, 30);
         cwd = std::make_unique<ScopedWorkingDir>(dir.Path());
         platform::Platform services = fake.Services();
         services.device = &device;

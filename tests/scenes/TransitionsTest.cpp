@@ -17,7 +17,7 @@ using namespace platform;
 // One big star to collect (worth 10) over a strip of ground.
 const std::vector<std::string> kStage = {
     "........$.......",
-    "1111111111111111",
+    "================",
 };
 constexpr int kTop = 33; // ground on row 34, under the player's start
 constexpr int kGameSounds = 14; // twelve effects, the goal jingle and the music

@@ -8,44 +8,21 @@
 
 #include "app/Assert.h"
 #include "map/StageGrid.h"
+#include "map/StageLegend.h"
 #include "scenes/Game.h"
 
 namespace {
 
-struct Codes {
-    int tile = 0;
-    int enemy = 0;
-    int score = 0;
-    int heal = 0;
-    int sign = 0;
-};
-
-Codes CodesOf(char c)
+// A picture's character through the text stage's legend; a space is an empty cell too.
+StageCell CodesOf(char c)
 {
-    switch (c) {
-    case '.':
-    case ' ': return {};
-    case '1': return {1, 0, 0, 0};
-    case '2': return {2, 0, 0, 0};
-    case '3': return {3, 0, 0, 0};
-    case '=': return {4, 0, 0, 0};
-    case '^': return {5, 0, 0, 0};
-    case '|': return {6, 0, 0, 0};
-    case 'G': return {8, 0, 0, 0};
-    case 'g': return {9, 0, 0, 0};
-    case 'w': return {0, 1, 0, 0};
-    case 'j': return {0, 2, 0, 0};
-    case 'f': return {0, 3, 0, 0};
-    case 's': return {0, 5, 0, 0};
-    case '*': return {0, 0, 1, 0};
-    case '$': return {0, 0, 2, 0};
-    case '+': return {0, 0, 0, 1};
-    case 'k': return {0, 0, 0, 0, 1}; // a sign (the walking keys), drawn behind the tiles
-    default: throw std::invalid_argument(std::string("unknown stage character '") + c + "'");
-    }
+    if (c == ' ') return {};
+    const LegendEntry* entry = FindLegendEntry(c);
+    if (entry == nullptr) throw std::invalid_argument(std::string("unknown stage character '") + c + "'");
+    return entry->cell;
 }
 
-std::string Csv(const std::vector<std::string>& picture, int topRow, int Codes::*field)
+std::string Csv(const std::vector<std::string>& picture, int topRow, int StageCell::*field)
 {
     std::string text;
     for (int r = 0; r < kMapRows; ++r) {
@@ -103,11 +80,11 @@ std::string TinyWav()
 
 void WriteAsciiStage(const TempDir& dir, const std::vector<std::string>& picture, int topRow)
 {
-    dir.Write("Resource/Data/Map005.csv", Csv(picture, topRow, &Codes::tile));
-    dir.Write("Resource/Data/EnemyMap005.csv", Csv(picture, topRow, &Codes::enemy));
-    dir.Write("Resource/Data/ScoreMap005.csv", Csv(picture, topRow, &Codes::score));
-    dir.Write("Resource/Data/RecoveryMap005.csv", Csv(picture, topRow, &Codes::heal));
-    dir.Write("Resource/Data/SignMap005.csv", Csv(picture, topRow, &Codes::sign));
+    dir.Write("Resource/Data/Map005.csv", Csv(picture, topRow, &StageCell::tile));
+    dir.Write("Resource/Data/EnemyMap005.csv", Csv(picture, topRow, &StageCell::enemy));
+    dir.Write("Resource/Data/ScoreMap005.csv", Csv(picture, topRow, &StageCell::score));
+    dir.Write("Resource/Data/RecoveryMap005.csv", Csv(picture, topRow, &StageCell::heal));
+    dir.Write("Resource/Data/SignMap005.csv", Csv(picture, topRow, &StageCell::sign));
 }
 
 void WriteStandInResources(const TempDir& dir)

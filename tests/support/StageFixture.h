@@ -9,13 +9,14 @@
 
 class CGame;
 
-// Writes the five stage files from an ASCII picture, one character a cell, its first line
-// at grid row `topRow`, column 0. Cells the picture does not cover stay empty.
-//   tiles:   '.' or ' ' empty  '1' '2' '3' ground  '=' one-way  '^' damage floor
+// Writes the five stage files from an ASCII picture in the text stage's symbols (map/StageLegend.h,
+// explained in data/stage.txt), one character a cell, its first line at grid row `topRow`,
+// column 0. Cells the picture does not cover, and spaces, stay empty.
+//   tiles:   '=' '#' '%' ground (grass, soil, stone)  '-' one-way  '^' damage floor
 //            '|' enemy wall  'G' goal marker  'g' goal area
 //   enemies: 'w' walking  'j' jumping  'f' flying  's' slime
 //   items:   '*' small star  '$' big star  '+' heal
-//   signs:   'k' the walking keys' sign
+//   signs:   '1' to '7' (the walking keys' sign is '1')
 void WriteAsciiStage(const TempDir& dir, const std::vector<std::string>& picture, int topRow = 0);
 
 // Small but valid copies of every picture and sound the stage and menus load.

@@ -3,7 +3,7 @@
 // and stage3.txt the same in Resource/Stages/2 and 3, data/title.txt becomes TitleMap.txt.
 #include <cstdio>
 
-#include "CharGrid.h"
+#include "editing/CharGrid.h"
 #include "Generators.h"
 #include "app/AssetFiles.h"
 #include "GridWriter.h"

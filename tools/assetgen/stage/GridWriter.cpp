@@ -20,19 +20,6 @@ bool WriteText(const std::filesystem::path& path, const std::string& text)
 
 }  // namespace
 
-std::string CsvGridText(const std::vector<std::vector<int>>& grid)
-{
-    std::string text;
-    for (const auto& row : grid) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0) text += ',';
-            text += std::to_string(row[c]);
-        }
-        text += '\n';
-    }
-    return text;
-}
-
 bool WriteDigitGrid(const std::filesystem::path& path, const std::vector<std::vector<int>>& grid)
 {
     std::string text;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CharGrid.h"
+#include "editing/CharGrid.h"
 
 constexpr int kTitleRows = 18;
 constexpr int kTitleColumns = 34;

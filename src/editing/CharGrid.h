@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-// A rectangle of characters read from a readable source file under data/.
+// A rectangle of characters read from a source file: a text stage (data/stage.txt, a player's own,
+// the editor's) or the title's ground.
 // Lines starting with ';' are comments and blank lines are skipped, so a source can carry
 // its own legend and rulers; lines starting with '@' are settings; every other line is one row
 // of cells, one character per cell.
@@ -26,6 +27,11 @@ struct CharGrid {
 // rest counted); nothing is returned then.
 std::optional<CharGrid> ReadCharGrid(const std::filesystem::path& path, int rowCount, int columnCount,
                                      std::string_view alphabet);
+
+// The same from a text already read: the text of the file at `path` after its first `linesBefore`
+// lines, so that every message names its line of that file.
+std::optional<CharGrid> CharGridFromText(std::string_view text, const std::string& path, int linesBefore,
+                                         int rowCount, int columnCount, std::string_view alphabet);
 
 // Reports a problem at a cell of `grid` in the same form; `row` and `column` count from 0.
 void ReportCellError(const CharGrid& grid, int row, int column, const std::string& message);

@@ -1,9 +1,9 @@
-#include "CharGrid.h"
+#include "editing/CharGrid.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "SourceErrors.h"
+#include "editing/SourceErrors.h"
 #include "app/Quote.h"
 #include "platform/RegularFile.h"
 
@@ -33,25 +33,32 @@ void ReportCellError(const CharGrid& grid, int row, int column, const std::strin
 std::optional<CharGrid> ReadCharGrid(const std::filesystem::path& path, int rowCount, int columnCount,
                                      std::string_view alphabet)
 {
-    CharGrid grid;
-    grid.path = path.string();
+    const std::string shownPath = path.string();
     // Read within a bound, and only from a regular file: a pipe or a device may never end.
     std::string text;
     std::string problem;
     if (!platform::ReadAtMost(path, kMaxSourceBytes + 1, text, problem)) {
-        std::fprintf(stderr, "%s: cannot read the file (%s)\n", QuotePath(grid.path).c_str(), problem.c_str());
+        std::fprintf(stderr, "%s: cannot read the file (%s)\n", QuotePath(shownPath).c_str(), problem.c_str());
         return std::nullopt;
     }
     if (text.size() > kMaxSourceBytes) {
-        std::fprintf(stderr, "%s: larger than %zu bytes, too large for a source file\n", QuotePath(grid.path).c_str(),
+        std::fprintf(stderr, "%s: larger than %zu bytes, too large for a source file\n", QuotePath(shownPath).c_str(),
                      kMaxSourceBytes);
         return std::nullopt;
     }
+    return CharGridFromText(text, shownPath, 0, rowCount, columnCount, alphabet);
+}
+
+std::optional<CharGrid> CharGridFromText(std::string_view text, const std::string& path, int linesBefore,
+                                         int rowCount, int columnCount, std::string_view alphabet)
+{
+    CharGrid grid;
+    grid.path = path;
     SourceErrors errors(grid.path);
-    int line = 0;
+    int line = linesBefore;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
-        std::string row = text.substr(start, end - start);
+        std::string row(text.substr(start, end - start));
         start = end + 1;
         ++line;
         if (!row.empty() && row.back() == '\r') row.pop_back();

@@ -1,4 +1,4 @@
-#include "SourceErrors.h"
+#include "editing/SourceErrors.h"
 
 #include <cstdio>
 
