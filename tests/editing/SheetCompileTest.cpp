@@ -126,17 +126,17 @@ TEST(SheetCheck, TheLimitsOfWhatAStageHoldsComeAfterTheRulesAtTheirCells)
     EXPECT_EQ(problems[0].what.rfind("columns ", 0), 0u) << problems[0].what;
 
     // Past 300 enemies the stage is refused, named at the first enemy past the limit; the second
-    // goal marker comes first.
+    // goal marker (the template's, after the one above it) comes first.
     for (int i = 0; i < kStageEnemyLimit + 1 - 70; ++i) sheet.Set({20 + i / 200, 140 + i % 200}, 's');
     sheet.Set({2, 2}, 'G');
     problems = CheckSheet(sheet);
     ASSERT_GE(problems.size(), 3u);
     EXPECT_FALSE(problems[0].limit);
-    EXPECT_EQ(problems[0].row, 2);
+    EXPECT_EQ(problems[0].row, 31);
+    EXPECT_EQ(problems[0].column, 50);
     bool refused = false;
     for (const StageProblem& problem : problems) {
-        if (problem.limit && !problem.warning && problem.what.find("enemies") != std::string::npos &&
-            problem.what.rfind("columns", 0) != 0) {
+        if (problem.limit && !problem.warning && problem.what.rfind("enemy number 301 of 301", 0) == 0) {
             refused = true;
             EXPECT_EQ(problem.row, 21); // the 301st enemy: the 31st slime of the second row
             EXPECT_EQ(problem.column, 140 + 30);

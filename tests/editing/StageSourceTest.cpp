@@ -105,7 +105,7 @@ TEST(StageSource, AFolderTurnsBackIntoItsSheetAndACellNoSymbolStandsForIsLeftEmp
     EXPECT_EQ(*read, sheet);
 
     // A tile code the legend has none for; a walker standing in a grass tile; a sign in a star.
-    for (const auto [r, c] : {std::pair{3, 4}, {3, 5}, {5, 6}, {7, 8}}) {
+    for (const auto& [r, c] : {std::pair{3, 4}, {3, 5}, {5, 6}, {7, 8}}) {
         for (CompiledGrid* grid : {&layers.tiles, &layers.enemies, &layers.scores, &layers.heals, &layers.signs})
             (*grid)[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
     }
