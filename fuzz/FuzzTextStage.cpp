@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const StageDescription defaults = FirstStage();
     std::optional<StageDescription> stage;
     // The rows and at most 16 settings as read, the line being read (grown in doubling steps: a
-    // file of one line holds 3.1 times it), the messages and the stream's buffer; then the five
-    // grids of 36 x 350 numbers (273 KB in all for the game's first stage), and while they are
-    // checked as the game checks a stage, the same five in the game's own grids (252 KB).
+    // file of one line holds 3.1 times it), the messages and the stream's buffer; then the rows
+    // as a sheet (13 KB), while it is checked as the game checks a stage the five grids in the
+    // game's own form (252 KB), and then the five grids of 36 x 350 numbers it compiles to
+    // (273 KB in all for the game's first stage).
     WithinBudget(size, 4, (320 + 256) * 1024, [&] {
         const auto grid = ReadCharGrid(path, kStageRows, kStageColumns, alphabet);
         if (!grid) return;
