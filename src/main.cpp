@@ -31,6 +31,7 @@
 #include "platform/UserFiles.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/StagePicker.h"
+#include "solver/RunnerProver.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ struct RunFiles {
     std::string recordFile;
     std::string replayFile;
     KeyTimeline replay;
+    int proofStage = -1; // an author's proof: the index of the stage it is replayed on
     std::ofstream recordOut;
 
     bool Recording() const { return !recordFile.empty(); }
@@ -178,11 +180,23 @@ bool OpenRunFiles(const CommandLine& commandLine, RunFiles& files)
 // recording's title listed, the game's own alone when the recording names none of the player's;
 // false (said in one line) when the game data or the player's stages are not those it was
 // recorded with.
-bool ListStages(const RunFiles& files, std::vector<StageDescription>& stages)
+bool ListStages(RunFiles& files, std::vector<StageDescription>& stages)
 {
     if (!files.Replaying()) {
         stages = AllStages();
         return true;
+    }
+    // An author's proof replays on its one stage, whichever of the listed stages it is, chosen as
+    // the title starts.
+    if (const std::string& stamp = files.replay.StageStamp(); !stamp.empty()) {
+        stages = AllStages();
+        for (size_t i = 0; i < stages.size() && files.proofStage < 0; ++i) {
+            if (ProofStageStamp(stages[i]) == stamp) files.proofStage = static_cast<int>(i);
+        }
+        if (files.proofStage >= 0) return true;
+        std::fprintf(stderr, "zem: %s: a proof of a stage the title does not list (stamp %s); not replayed\n",
+                     QuotePath(files.replayFile).c_str(), Quote(stamp, 32).c_str());
+        return false;
     }
     stages = files.replay.StagesStamp().empty() ? GameStages() : AllStages();
     const std::string problem = RecordedDataProblem(files.replay.DataStamp(), files.replay.StagesStamp(), stages);
@@ -333,9 +347,14 @@ int main(int argc, char** argv)
     if (bests) frame->SetBestResults(&*bests);
     frame->SetStages(std::move(stages));
     if (files.Replaying()) frame->OpenStagesUpTo(std::max(files.replay.OpenStages(), 1) - 1);
+    if (files.proofStage >= 0) {
+        frame->ChooseStage(files.proofStage);
+        frame->OpenStagesUpTo(std::max(frame->StagesOpenUpTo(), files.proofStage));
+    }
     if (recorder) frame->SetSeedClockHook(&*recorder);
     if (clockReplay) frame->SetSeedClockHook(&*clockReplay);
-    frame->Start(CreateScene);
+    CRunnerProver prover;
+    frame->Start(CreateScene, &prover);
     const long played = PlayFrames(*system, *frame, files, scriptedKeys, recorder ? &*recorder : nullptr);
 
     int status = 0;

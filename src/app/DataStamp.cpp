@@ -125,6 +125,28 @@ std::string PlayerStagesStamp(const std::vector<StageDescription>& stages)
     return any ? StampText(hash) : std::string();
 }
 
+std::string ProofStageStamp(const StageDescription& stage)
+{
+    uint64_t hash = kFirstHash;
+    char start[64];
+    std::snprintf(start, sizeof start, "%a %a", static_cast<double>(stage.start.x), static_cast<double>(stage.start.y));
+    Mix(hash, start);
+    Mix(hash, std::string_view("", 1));
+    for (const std::string* file : {&stage.tileMap, &stage.enemyMap, &stage.scoreMap, &stage.recoveryMap}) {
+        MixFile(hash, *file);
+    }
+    return StampText(hash);
+}
+
+std::string ProofStageProblem(const std::string& stageStamp, const StageDescription& stage)
+{
+    constexpr size_t kShown = 32;
+    const std::string now = ProofStageStamp(stage);
+    if (stageStamp == now) return {};
+    return "a proof of another stage, or of this one before it changed (stamp " + Quote(stageStamp, kShown) +
+           "; the stage's is " + Quote(now, kShown) + " now)";
+}
+
 std::string RecordedDataProblem(const std::string& dataStamp, const std::string& stagesStamp,
                                 const std::vector<StageDescription>& stages)
 {

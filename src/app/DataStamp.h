@@ -21,6 +21,14 @@ std::string StageDataStamp(const StageDescription& stage);
 // its title chose among these stages, and a next stage after the game's last is one of them.
 std::string PlayerStagesStamp(const std::vector<StageDescription>& stages);
 
+// The stamp an author's proof of `stage` carries: what of the stage decides play, its four grids
+// and the hero's start, and nothing else. Its name, tune, look and signs change nothing of a run,
+// nor do the game's other stages, so the proof stays good through them; a cell changed does not.
+std::string ProofStageStamp(const StageDescription& stage);
+
+// Why a proof recorded with `stageStamp` would not play the same on `stage`; empty when it would.
+std::string ProofStageProblem(const std::string& stageStamp, const StageDescription& stage);
+
 // Why a run recorded with `dataStamp` and `stagesStamp` would not play the same on this game's
 // data with the title listing `stages`; empty when it would.
 std::string RecordedDataProblem(const std::string& dataStamp, const std::string& stagesStamp,

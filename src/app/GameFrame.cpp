@@ -18,8 +18,9 @@ void CGameFrameConstruct::Init()
     mFrameTimer.SetClock(mPlatform.clock);
 }
 
-void CGameFrameConstruct::Start(SceneFactory factory)
+void CGameFrameConstruct::Start(SceneFactory factory, StageProver* prover)
 {
+    mpProver = prover;
     mInput = FrameInput::Read(mPlatform.keyboard); // what the first scene finds held as it starts
     mSceneManager.SetFactory(std::move(factory));
     mSceneManager.Start(this);
@@ -74,7 +75,7 @@ bool CGameFrameConstruct::SaveSettings()
 
 uint32_t CGameFrameConstruct::Now()
 {
-    const uint32_t now = mPlatform.clock->Now();
+    const uint32_t now = mHeldClockReading ? *mHeldClockReading : mPlatform.clock->Now();
     return mpSeedClockHook != nullptr ? mpSeedClockHook->Read(mFrameNumber, now) : now;
 }
 
@@ -123,6 +124,29 @@ void CGameFrameConstruct::RestoreRun(const RunState& state)
     mRun = state.progress;
     mGhostRace.RestoreRunPath(state.path);
     if (mGhostRace.Shown() != state.ghostShown) mGhostRace.Toggle();
+}
+
+PlayTestStart CGameFrameConstruct::RunForStage() const
+{
+    PlayTestStart start;
+    start.random = mRandom;
+    start.latch = mTapLatch;
+    start.score = mScore;
+    start.scoreTotal = mScoreTotal;
+    start.respawnPos = mRespawnPos;
+    start.clockReading = mHeldClockReading ? *mHeldClockReading : mPlatform.clock->Now();
+    return start;
+}
+
+void CGameFrameConstruct::StartPlayTest(const PlayTestStart& start)
+{
+    mRandom = start.random;
+    mTapLatch = start.latch;
+    mScore = start.score;
+    mScoreTotal = start.scoreTotal;
+    mRespawnPos = start.respawnPos;
+    mRetry = false; // the stage starts afresh, as from the title
+    mHeldClockReading = start.clockReading;
 }
 
 void CGameFrameConstruct::Step(const FrameInput& input)

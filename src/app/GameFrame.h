@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/FrameInput.h"
 #include "app/FrameTimer.h"
 #include "app/GhostRace.h"
+#include "app/PlayTestStart.h"
 #include "app/Random.h"
 #include "app/RunProgress.h"
 #include "app/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
 #include "app/StageDescription.h"
+#include "app/StageProver.h"
 #include "app/TapLatch.h"
 #include "app/Texts.h"
 #include "platform/Platform.h"
@@ -61,8 +64,11 @@ public:
 
     // Wires the platform's clock into the frame's pacing.
     void Init();
-    // Starts the scene manager with the title scene, its scenes made by `factory`.
-    void Start(SceneFactory factory);
+    // Starts the scene manager with the title scene, its scenes made by `factory`; `prover`, when
+    // given, makes the proofs of stages the scenes ask for (StageProver.h).
+    void Start(SceneFactory factory, StageProver* prover = nullptr);
+    // What makes a stage's proof; null when whoever started the frame handed none.
+    StageProver* Prover() const { return mpProver; }
     // One frame: pace, clear, update (and switch) with `input` as what the player does in it,
     // draw, present, pace. Without an input, the platform's keyboard is read.
     void RunFrame(const FrameInput& input);
@@ -82,6 +88,13 @@ public:
     RandomSequence& Random() { return mRandom; }
     void SaveRun(RunState& state) const;
     void RestoreRun(const RunState& state);
+    // The run as it is handed to a stage about to be made: what a play-test starts from.
+    PlayTestStart RunForStage() const;
+    // A play-test of a stage: the run set as `start` says, and every clock reading the game seeds
+    // from is `start.clockReading` until EndPlayTest. Called just before the stage scene is made,
+    // it plays as a proof of its keys replays from the title.
+    void StartPlayTest(const PlayTestStart& start);
+    void EndPlayTest() { mHeldClockReading.reset(); }
 
     // Loads an image at its own size (0, 0 and no colour key are all the game passes).
     // On failure `out` is null and one line on standard error names the file; returns 0 on success.
@@ -154,6 +167,8 @@ private:
     CSceneManager mSceneManager;
     std::vector<std::unique_ptr<platform::SoundBuffer>> mFinishingSounds;
     SeedClockHook* mpSeedClockHook = nullptr;
+    std::optional<uint32_t> mHeldClockReading; // during a play-test
+    StageProver* mpProver = nullptr;
     CBestResultsFile* mpBests = nullptr;
     long mFrameNumber = 0;
     FrameInput mInput;

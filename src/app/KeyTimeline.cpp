@@ -217,12 +217,13 @@ bool KeyTimeline::Parse(std::istream& in, const std::string& name, std::string& 
         if (next == WordStream::Next::EndOfLine) continue;
         std::string problem;
         bool ok = next == WordStream::Next::Word;
-        if (ok && (first == "data" || first == "stages")) {
-            std::string& stamp = first == "data" ? mDataStamp : mStagesStamp;
+        if (ok && (first == "data" || first == "stages" || first == "stage")) {
+            std::string& stamp = first == "data" ? mDataStamp : first == "stages" ? mStagesStamp : mStageStamp;
             ok = words.Read(stamp) == WordStream::Next::Word && stamp.size() <= kMostStampChars;
             if (!ok) {
-                problem = first == "data" ? "'data' needs the stamp of the game data"
-                                          : "'stages' needs the stamp of the player's stages";
+                problem = first == "data"     ? "'data' needs the stamp of the game data"
+                          : first == "stages" ? "'stages' needs the stamp of the player's stages"
+                                              : "'stage' needs the stamp of the stage the proof was played on";
             }
             ok = ok && words.SkipLine();
         } else if (ok && first == "open") {

@@ -8,9 +8,10 @@
 
 // A key timeline: each line "FRAME KEY KEY ..." holds those keys from that frame on until
 // the next line; a frame with no keys releases everything; '#' starts a comment.
-// A recorded run adds four kinds of line: "open N", how many of the game's own stages were open
+// A recorded run adds more kinds of line: "open N", how many of the game's own stages were open
 // when it began, "data STAMP", the game data it was played on, "stages STAMP", the player's own
-// stages its title listed (none without the line), and "clock FRAME READING ...", the clock
+// stages its title listed (none without the line), "stage STAMP" in an author's proof of one
+// stage instead of the last two (the stage it was played on), and "clock FRAME READING ...", the clock
 // readings the game seeded its generator from in that frame (0: before the first frame),
 // "VALUExN" standing for N equal readings. A later line for the same frame replaces the earlier
 // one. The text is read word by word, never a whole line at once; each line is kept as a frame
@@ -44,6 +45,8 @@ public:
     const std::string& DataStamp() const { return mDataStamp; }
     // The stamp of the player's own stages the run's title listed; empty when it listed none.
     const std::string& StagesStamp() const { return mStagesStamp; }
+    // The stage an author's proof was played on (ProofStageStamp); empty for any other timeline.
+    const std::string& StageStamp() const { return mStageStamp; }
     // How many of the game's own stages the run had open; 0 when it does not say.
     int OpenStages() const { return mOpenStages; }
     const std::deque<ClockReading>& ClockReadings() const { return mClockReadings; }
@@ -66,6 +69,7 @@ private:
     std::deque<Change> mChanges; // by frame, one per frame
     std::string mDataStamp;
     std::string mStagesStamp;
+    std::string mStageStamp;
     int mOpenStages = 0;
     std::deque<ClockReading> mClockReadings;
 };

@@ -29,6 +29,13 @@ CRunRecorder::CRunRecorder(std::ostream& out, const std::string& dataStamp, int 
     if (!stagesStamp.empty()) mOut << "stages " << stagesStamp << "\n";
 }
 
+CRunRecorder::CRunRecorder(std::ostream& out, const ProofOf& proof) : mOut(out)
+{
+    mOut << "# the author's proof of a stage of zem: zem-headless --stages DIR --stage N --keys FILE,\n"
+            "# or zem --replay FILE\n";
+    mOut << "stage " << proof.stageStamp << "\n";
+}
+
 void CRunRecorder::Keys(long frame, const platform::Keyboard& keyboard)
 {
     std::vector<int> held;

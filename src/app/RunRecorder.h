@@ -12,10 +12,17 @@
 // that the run can be played again exactly.
 class CRunRecorder final : public SeedClockHook {
 public:
+    // An author's proof of one stage: tied to that stage's stamp (ProofStageStamp) alone, not to
+    // the game data or the stages beside it; it is replayed with the stage already chosen.
+    struct ProofOf {
+        std::string stageStamp;
+    };
+
     // `openStages`: how many of the game's own stages are open as the run begins; `stagesStamp`:
     // the player's stages the title lists (PlayerStagesStamp), empty for none.
     CRunRecorder(std::ostream& out, const std::string& dataStamp, int openStages = 1,
                  const std::string& stagesStamp = "");
+    CRunRecorder(std::ostream& out, const ProofOf& proof);
 
     // The keys the game sees in `frame` (frames count from 1), given before the frame runs.
     void Keys(long frame, const platform::Keyboard& keyboard);

@@ -14,44 +14,11 @@
 #include "platform/UserFiles.h"
 #include "solver/StageRunner.h"
 #include "solver/StageSolver.h"
+#include "solver/TitlePlace.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The folder a stage's grids are in, as one path to compare.
-fs::path FolderOf(const StageDescription& stage)
-{
-    std::error_code error;
-    const fs::path folder = fs::weakly_canonical(fs::path(stage.tileMap).parent_path(), error);
-    return error ? fs::path() : folder;
-}
-
-// Where the stage is among what the title lists: the game's own, or the player's stages beside it.
-struct TitlePlace {
-    std::vector<StageDescription> stages;
-    int index = -1;
-    int openStages = 1;
-};
-
-TitlePlace PlaceOnTitle(const fs::path& folder)
-{
-    TitlePlace place;
-    place.stages = GameStages();
-    for (size_t i = 0; i < place.stages.size(); ++i) {
-        if (FolderOf(place.stages[i]) == folder) {
-            place.index = static_cast<int>(i);
-            place.openStages = place.index + 1;
-            return place;
-        }
-    }
-    const size_t own = place.stages.size();
-    for (auto& stage : PlayerStages(folder.parent_path())) place.stages.push_back(std::move(stage));
-    for (size_t i = own; i < place.stages.size(); ++i) {
-        if (FolderOf(place.stages[i]) == folder) place.index = static_cast<int>(i);
-    }
-    return place;
-}
 
 // The route played once more from the title with a recorder: keys, clock readings and stamps.
 bool Record(const TitlePlace& place, const std::vector<FrameInput>& frames, std::string& text)

@@ -9,41 +9,13 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "TextStages.h"
 #include "support/Process.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kStageTool = std::string(ZEM_RUN_DIR) + "/zem-stage";
-
-// A text stage of ground rows 34 and 35 over `groundColumns`, the hero's start at the left and
-// a goal marker at `goalColumn` (standing on the ground).
-std::string TextStage(const std::string& name, const std::vector<std::pair<int, int>>& groundColumns, int goalColumn)
-{
-    std::vector<std::string> rows(36, std::string(350, '.'));
-    for (const auto& [from, to] : groundColumns) {
-        for (int c = from; c < to; ++c) {
-            rows[34][static_cast<size_t>(c)] = '=';
-            rows[35][static_cast<size_t>(c)] = '#';
-        }
-    }
-    rows[33][static_cast<size_t>(goalColumn)] = 'G';
-    std::string text = "@name = " + name + "\n@start = 200 1300\n";
-    for (const std::string& row : rows) text += row + "\n";
-    return text;
-}
-
-// A player's stage folder made from a text stage by the stage compiler.
-fs::path PlayerStage(const TempDir& dir, const std::string& folder, const std::string& text)
-{
-    const fs::path source = dir.Write(folder + ".txt", text);
-    const fs::path stage = dir.Path() / "data/zem/stages" / folder;
-    const auto compiled = RunCommand(kStageTool + " " + source.string() + " " + stage.string());
-    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
-    return stage;
-}
 
 // A command's exit status, standard output and standard error.
 struct Answer {

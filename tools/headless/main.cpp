@@ -32,6 +32,7 @@
 #include "platform/SdlSystem.h"
 #include "platform/VirtualClock.h"
 #include "scenes/SceneFactory.h"
+#include "solver/RunnerProver.h"
 
 namespace {
 
@@ -254,7 +255,30 @@ int main(int argc, char** argv)
     // recording names them), the recorded clock readings, and (unless --frames says otherwise) up
     // to the recording's end.
     std::optional<CClockReplay> clockReplay;
-    if (!timeline.DataStamp().empty()) {
+    if (!timeline.StageStamp().empty()) {
+        // An author's proof: tied to its one stage alone, which the title starts on (--stage N, or
+        // the stage listed whose stamp it names), whatever else the game data and the title hold.
+        const std::string& stamp = timeline.StageStamp();
+        if (options.stage > 0 && options.stage <= static_cast<long>(stages.size())) {
+            const std::string problem = ProofStageProblem(stamp, stages[static_cast<size_t>(options.stage - 1)]);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "zem-headless: %s: stage %ld: %s; not replayed\n",
+                             QuotePath(options.keysFile).c_str(), options.stage, problem.c_str());
+                return 2;
+            }
+        } else if (options.stage == 0) {
+            const auto proved = std::find_if(stages.begin(), stages.end(),
+                                             [&](const StageDescription& stage) { return ProofStageStamp(stage) == stamp; });
+            if (proved == stages.end()) {
+                std::fprintf(stderr, "zem-headless: %s: a proof of a stage the title does not list (stamp %s); not replayed\n",
+                             QuotePath(options.keysFile).c_str(), Quote(stamp, kOptionShown).c_str());
+                return 2;
+            }
+            options.stage = static_cast<long>(proved - stages.begin()) + 1;
+        }
+        clockReplay.emplace(timeline.TakeClockReadings(), options.keysFile);
+        if (!options.framesGiven && timeline.EscapeFrame() != 0) options.frames = timeline.EscapeFrame();
+    } else if (!timeline.DataStamp().empty()) {
         const std::string problem = RecordedDataProblem(timeline.DataStamp(), timeline.StagesStamp(), stages);
         if (!problem.empty()) {
             std::fprintf(stderr, "zem-headless: %s: %s; not replayed\n", QuotePath(options.keysFile).c_str(),
@@ -335,7 +359,8 @@ int main(int argc, char** argv)
         game->ChooseStage(static_cast<int>(options.stage - 1));
         game->OpenStagesUpTo(std::max(game->StagesOpenUpTo(), static_cast<int>(options.stage - 1)));
     }
-    game->Start(CreateScene);
+    CRunnerProver prover;
+    game->Start(CreateScene, &prover);
     int status = 0;
     long framesRun = 0;
     for (long frame = 1; frame <= options.frames && status == 0; ++frame) {

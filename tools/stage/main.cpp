@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/DataDirectory.h"
+#include "solver/CheckCommand.h"
 #include "solver/SolveCommand.h"
 #include "stage/StageCompiler.h"
 
@@ -15,11 +16,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: zem-stage STAGE.txt FOLDER\n"
     "       zem-stage --solve FOLDER [--out FILE]\n"
+    "       zem-stage --check FOLDER\n"
     "  compiles the text stage STAGE.txt (36 rows of 350 cells; see the README) into FOLDER:\n"
     "  its four grids and its description, ready for ~/.local/share/zem/stages/\n"
     "  --solve searches a route from the stage's start to its goal and writes it as a recording\n"
     "  from the title (default FOLDER/solution.keys) for zem --replay or zem-headless --keys;\n"
-    "  without one it says where it got stuck and exits 1\n";
+    "  without one it says where it got stuck and exits 1\n"
+    "  --check replays the author's proof (FOLDER/proof.keys, kept by the editor from a play-test)\n"
+    "  on the stage as it is now and exits 0 when it reaches the goal; else it says why in one\n"
+    "  line (no proof, another stage's proof, the run no longer reaches the goal) and exits 1\n";
 
 // The solver plays the game, which reads its data by paths relative to the data directory.
 bool EnterDataDirectory()
@@ -56,6 +61,19 @@ std::string FolderName(const std::filesystem::path& folder)
     return named.filename().string();
 }
 
+// zem-stage --check FOLDER
+int Check(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(argv[2], error);
+    if (!EnterDataDirectory()) return 2;
+    return CheckStageFolder(folder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +83,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc >= 2 && std::string(argv[1]) == "--solve") return Solve(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--check") return Check(argc, argv);
     if (argc != 3) {
         std::fputs(kUsage, stderr);
         return 2;
