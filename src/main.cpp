@@ -346,6 +346,7 @@ int main(int argc, char** argv)
     frame->StartSettings(settings, settingsFile ? &*settingsFile : nullptr, settingsKept);
     if (bests) frame->SetBestResults(&*bests);
     frame->SetStages(std::move(stages));
+    if (const auto dir = platform::UserDataDirectory()) frame->SetPlayerStagesFolder(*dir / "stages");
     if (files.Replaying()) frame->OpenStagesUpTo(std::max(files.replay.OpenStages(), 1) - 1);
     if (files.proofStage >= 0) {
         frame->ChooseStage(files.proofStage);

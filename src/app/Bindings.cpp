@@ -104,6 +104,8 @@ platform::InputMap ToInputMap(const Bindings& bindings)
 {
     platform::InputMap map;
     map.keys = {{"A", VK_A}, {"C", VK_C}, {"Z", VK_Z}};
+    // A controller opens the stage editor from the title with its left stick, as E does.
+    map.buttons = {{"leftstick", EditorLetter('E')}};
     for (int a = 0; a < kActionCount; ++a) {
         const int vk = kActions[static_cast<size_t>(a)].virtualKey;
         for (const std::string& key : bindings.keys[static_cast<size_t>(a)]) map.keys.emplace_back(key, vk);

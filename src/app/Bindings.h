@@ -59,8 +59,9 @@ std::optional<Action> ActionUsingButton(const Bindings& bindings, const std::str
 bool IsReservedKey(const std::string& key);
 bool IsReservedButton(const std::string& button);
 
-// What the platform maps: the testing aids (A, C, Z) first, so that a player's binding of one
-// of those keys takes it over, then every binding.
+// What the platform maps: the testing aids (A, C, Z) and the controller's way into the stage
+// editor (the left stick) first, so that a player's binding of one of those takes it over, then
+// every binding.
 platform::InputMap ToInputMap(const Bindings& bindings);
 
 // How a key or button is named on the screen, in the game's upper-case lettering. With

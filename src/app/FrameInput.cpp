@@ -9,6 +9,7 @@ FrameInput FrameInput::Read(const platform::Keyboard* keyboard)
     for (int vk = 0; vk < kKeyCount; ++vk) {
         if (keyboard->IsDown(vk)) input.mHeld.set(static_cast<size_t>(vk));
     }
+    input.mPointer = keyboard->Pointer();
     return input;
 }
 

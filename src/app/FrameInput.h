@@ -1,9 +1,7 @@
 #pragma once
 #include <bitset>
 
-namespace platform {
-class Keyboard;
-}
+#include "platform/Keyboard.h"
 
 // What the player does in one frame: the keys the rules know (virtual-key codes, after the
 // bindings) that are held, read once as the frame begins and handed to the scene as a value.
@@ -18,8 +16,12 @@ public:
     bool Held(int virtualKey) const;
     // Holds a key in this frame's input (scripted runs, the solver, tests).
     void Hold(int virtualKey);
+    // The mouse in this frame (the stage editor's; the rules never look).
+    const platform::PointerState& Pointer() const { return mPointer; }
+    void SetPointer(const platform::PointerState& pointer) { mPointer = pointer; }
     bool operator==(const FrameInput&) const = default;
 
 private:
     std::bitset<kKeyCount> mHeld;
+    platform::PointerState mPointer;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 #include "app/FrameInput.h"
 #include "app/FrameTimer.h"
 #include "app/GhostRace.h"
+#include "app/PlayTest.h"
 #include "app/PlayTestStart.h"
 #include "app/Random.h"
 #include "app/RunProgress.h"
+#include "app/SceneKeep.h"
 #include "app/SceneManager.h"
 #include "app/SeedClockHook.h"
 #include "app/Settings.h"
@@ -158,6 +161,15 @@ public:
     // The stages cleared since the title, for the campaign's end.
     CCampaignLog& Campaign() { return mCampaign; }
 
+    // A stage played from the editor, and what the editor keeps meanwhile (its open stage).
+    PlayTest& PlayTesting() { return mPlayTest; }
+    std::unique_ptr<SceneKeep>& EditorKeep() { return mpEditorKeep; }
+    // Which stage of the list the editor opens: -1 a new stage from the template.
+    int mEditStage = 0;
+    // The folder of the player's own stages, where the editor saves; none: the editor cannot save.
+    void SetPlayerStagesFolder(std::filesystem::path folder) { mPlayerStagesFolder = std::move(folder); }
+    const std::filesystem::path& PlayerStagesFolder() const { return mPlayerStagesFolder; }
+
     CSceneManager& SceneManager() { return mSceneManager; }
     const platform::Platform& Platform() const { return mPlatform; }
 
@@ -187,4 +199,7 @@ private:
     bool mSettingsUnsaved = false; // what the player changed is not in the file
     CTexts mEnglish;
     const CTexts* mpTexts = nullptr;
+    PlayTest mPlayTest;
+    std::unique_ptr<SceneKeep> mpEditorKeep;
+    std::filesystem::path mPlayerStagesFolder;
 };

@@ -4,25 +4,49 @@
 #include <array>
 #include <cctype>
 #include <utility>
+#include <vector>
+#include <string>
 
 #include "app/Quote.h"
 #include "platform/Keyboard.h"
 
 namespace {
 
-constexpr std::array<std::pair<const char*, int>, 17> kKeyNames = {{
-    {"Left", platform::VK_LEFT},     {"Right", platform::VK_RIGHT}, {"Up", platform::VK_UP},
-    {"Down", platform::VK_DOWN},     {"Space", platform::VK_SPACE}, {"Enter", platform::VK_RETURN},
-    {"Escape", platform::VK_ESCAPE}, {"A", platform::VK_A},         {"C", platform::VK_C},
-    {"G", platform::VK_G},           {"M", platform::VK_M},         {"Z", platform::VK_Z},
-    {"P", platform::VK_P},           {"N", platform::VK_N},         {"H", platform::VK_H},
-    {"FocusLost", platform::VK_FOCUS_LOST}, {"O", platform::VK_O},
-}};
+// The game's keys, then the stage editor's (platform/Keyboard.h): at most 64, one bit each.
+struct KeyName {
+    std::string name;
+    int virtualKey;
+};
+
+const std::vector<KeyName>& KeyNames()
+{
+    static const std::vector<KeyName> names = [] {
+        std::vector<KeyName> list = {
+            {"Left", platform::VK_LEFT},     {"Right", platform::VK_RIGHT}, {"Up", platform::VK_UP},
+            {"Down", platform::VK_DOWN},     {"Space", platform::VK_SPACE}, {"Enter", platform::VK_RETURN},
+            {"Escape", platform::VK_ESCAPE}, {"A", platform::VK_A},         {"C", platform::VK_C},
+            {"G", platform::VK_G},           {"M", platform::VK_M},         {"Z", platform::VK_Z},
+            {"P", platform::VK_P},           {"N", platform::VK_N},         {"H", platform::VK_H},
+            {"FocusLost", platform::VK_FOCUS_LOST}, {"O", platform::VK_O},
+            {"Ctrl", platform::EK_CTRL},     {"Shift", platform::EK_SHIFT}, {"Delete", platform::EK_DELETE},
+            {"Backspace", platform::EK_BACKSPACE}, {"Tab", platform::EK_TAB}, {"F1", platform::EK_F1},
+            {"PageUp", platform::EK_PAGE_UP}, {"PageDown", platform::EK_PAGE_DOWN},
+            {"Plus", platform::EK_PLUS},     {"Minus", platform::EK_MINUS},
+        };
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            list.push_back({std::string("Key") + letter, platform::EditorLetter(letter)});
+        }
+        for (int digit = 0; digit <= 9; ++digit) list.push_back({"Digit" + std::to_string(digit), platform::EditorDigit(digit)});
+        return list;
+    }();
+    return names;
+}
 
 int KeyIndexOf(const std::string& keyName)
 {
-    for (size_t i = 0; i < kKeyNames.size(); ++i) {
-        if (keyName == kKeyNames[i].first) return static_cast<int>(i);
+    const std::vector<KeyName>& names = KeyNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (keyName == names[i].name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -47,13 +71,13 @@ bool ReadNumber(const std::string& text, long long least, long long most, long l
 int KeyTimeline::VirtualKeyOf(const std::string& keyName)
 {
     const int index = KeyIndexOf(keyName);
-    return index < 0 ? -1 : kKeyNames[static_cast<size_t>(index)].second;
+    return index < 0 ? -1 : KeyNames()[static_cast<size_t>(index)].virtualKey;
 }
 
 std::string KeyTimeline::KeyNameOf(int virtualKey)
 {
-    for (const auto& [name, vk] : kKeyNames) {
-        if (vk == virtualKey) return name;
+    for (const KeyName& key : KeyNames()) {
+        if (key.virtualKey == virtualKey) return key.name;
     }
     return {};
 }
@@ -197,10 +221,12 @@ bool KeyTimeline::ParseKeyLine(const std::string& first, WordStream& words, std:
     while ((next = words.Read(key)) == WordStream::Next::Word) {
         const int index = KeyIndexOf(key);
         if (index < 0) {
-            problem = "unknown key " + Quote(key, kQuotedChars) + " (Left Right Up Down Space Enter Escape A C G H M N O P Z)";
+            problem = "unknown key " + Quote(key, kQuotedChars) +
+                      " (Left Right Up Down Space Enter Escape A C G H M N O P Z; the editor's KeyA-KeyZ Digit0-Digit9 "
+                      "Ctrl Shift Delete Backspace Tab F1 PageUp PageDown Plus Minus)";
             return false;
         }
-        change.keys = static_cast<uint32_t>(change.keys | (1u << index));
+        change.keys |= uint64_t{1} << index;
     }
     if (next == WordStream::Next::TooLong) return false;
     // A later line for the frame just read replaces it at once.
@@ -269,16 +295,17 @@ std::vector<int> KeyTimeline::KeysAt(long frame) const
                                        [](long f, const Change& change) { return f < change.frame; });
     std::vector<int> keys;
     if (next == mChanges.begin()) return keys;
-    const uint32_t held = std::prev(next)->keys;
-    for (size_t i = 0; i < kKeyNames.size(); ++i) {
-        if (held & (1u << i)) keys.push_back(kKeyNames[i].second);
+    const uint64_t held = std::prev(next)->keys;
+    const std::vector<KeyName>& names = KeyNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (held & (uint64_t{1} << i)) keys.push_back(names[i].virtualKey);
     }
     return keys;
 }
 
 long KeyTimeline::EscapeFrame() const
 {
-    const uint32_t escape = static_cast<uint32_t>(1u << KeyIndexOf("Escape"));
+    const uint64_t escape = uint64_t{1} << KeyIndexOf("Escape");
     for (const Change& change : mChanges) {
         if (change.keys & escape) return change.frame;
     }

@@ -64,7 +64,7 @@ private:
 
     struct Change {
         int32_t frame = 0;
-        uint32_t keys = 0; // one bit per key name
+        uint64_t keys = 0; // one bit per key name
     };
     std::deque<Change> mChanges; // by frame, one per frame
     std::string mDataStamp;

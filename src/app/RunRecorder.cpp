@@ -4,13 +4,15 @@
 
 namespace {
 
-// Every key a timeline can name, except Escape, which ends the program before any frame sees it.
+// Every key of the game a timeline can name, except Escape, which ends the program before any
+// frame sees it. The stage editor's keys mean nothing to a stage and are left out.
 const std::vector<int>& RecordedKeys()
 {
     static const std::vector<int> keys = [] {
         std::vector<int> found;
         for (int vk = 0; vk < 256; ++vk) {
-            if (vk != platform::VK_ESCAPE && !KeyTimeline::KeyNameOf(vk).empty()) found.push_back(vk);
+            const bool editorKey = vk >= platform::EK_A && vk < platform::EK_END;
+            if (vk != platform::VK_ESCAPE && !editorKey && !KeyTimeline::KeyNameOf(vk).empty()) found.push_back(vk);
         }
         return found;
     }();

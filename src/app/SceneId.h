@@ -9,4 +9,5 @@ enum SceneId : int32_t {
     SCENE_OVER = 3,
     SCENE_NONE = 4,
     SCENE_CAMPAIGN = 5, // the campaign's end (the game's own addition)
+    SCENE_EDITOR = 6,   // the stage editor (the game's own addition)
 };

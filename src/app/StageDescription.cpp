@@ -205,6 +205,7 @@ std::vector<StageDescription> PlayerStages(const std::filesystem::path& dir)
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (platform::IsUnfinishedFolder(name)) continue; // zem-stage writing a stage, or stopped while it did
+        if (name.starts_with(".")) continue; // the editor's own: its play-test stage, its recovery file
         std::error_code entryError;
         if (!it->is_directory(entryError)) {
             skipped.emplace_back(name,

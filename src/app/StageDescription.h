@@ -54,7 +54,8 @@ std::string ShowableStageName(const std::string& text);
 std::vector<StageDescription> GameStages();
 // A player's stages: each folder of `dir` holding a tile grid, by folder name, at most a few
 // dozen; none when `dir` does not exist. Every other entry is named in one line (the first few),
-// except what zem-stage leaves while it writes a stage.
+// except what zem-stage leaves while it writes a stage and names beginning with a dot (the
+// editor's play-test stage and recovery file).
 std::vector<StageDescription> PlayerStages(const std::filesystem::path& dir);
 // A player's stage's id, by which its best results and ghost are kept: its folder's name, but
 // never one of the game's own stages' ids (a folder named "2" is "./2").

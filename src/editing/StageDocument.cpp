@@ -121,12 +121,16 @@ SheetClip CStageDocument::Copy(StageCellAt corner, StageCellAt other) const
     return clip;
 }
 
-bool CStageDocument::Paste(StageCellAt at, const SheetClip& clip)
+namespace {
+
+bool ClipIsWhole(const SheetClip& clip)
 {
-    if (clip.rows <= 0 || clip.columns <= 0 || clip.symbols.size() != static_cast<size_t>(clip.rows * clip.columns))
-        return false;
-    CStageSheet draft = mSheet;
-    // Emptied first, then placed: the clip's own block items keep their blocks.
+    return clip.rows > 0 && clip.columns > 0 && clip.symbols.size() == static_cast<size_t>(clip.rows * clip.columns);
+}
+
+// Emptied first, then placed: the clip's own block items keep their blocks.
+void PasteInto(CStageSheet& draft, StageCellAt at, const SheetClip& clip)
+{
     for (int r = 0; r < clip.rows; ++r) {
         for (int c = 0; c < clip.columns; ++c) PlaceSymbol(draft, {at.row + r, at.column + c}, CStageSheet::kEmpty);
     }
@@ -136,7 +140,34 @@ bool CStageDocument::Paste(StageCellAt at, const SheetClip& clip)
             if (symbol != CStageSheet::kEmpty) PlaceSymbol(draft, {at.row + r, at.column + c}, symbol);
         }
     }
+}
+
+} // namespace
+
+bool CStageDocument::Paste(StageCellAt at, const SheetClip& clip)
+{
+    if (!ClipIsWhole(clip)) return false;
+    CStageSheet draft = mSheet;
+    PasteInto(draft, at, clip);
     return Commit(draft);
+}
+
+bool CStageDocument::Move(StageCellAt corner, StageCellAt other, StageCellAt to)
+{
+    const SheetClip clip = Copy(corner, other);
+    const StageCellAt top = TopLeft(corner, other);
+    const StageCellAt bottom = BottomRight(corner, other);
+    CStageSheet draft = mSheet;
+    for (int r = top.row; r <= bottom.row; ++r) {
+        for (int c = top.column; c <= bottom.column; ++c) PlaceSymbol(draft, {r, c}, CStageSheet::kEmpty);
+    }
+    PasteInto(draft, to, clip);
+    return Commit(draft);
+}
+
+bool StartFits(const CStageSheet& sheet, StageCellAt at)
+{
+    return CStageSheet::Inside(at) && !HeroCannotBeIn(sheet.At(at));
 }
 
 bool CStageDocument::SetStart(StageCellAt at)

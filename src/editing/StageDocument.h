@@ -33,6 +33,9 @@ public:
     SheetClip Copy(StageCellAt corner, StageCellAt other) const;
     // Puts a clip down with its top-left at `at`; what falls outside the stage is left out.
     bool Paste(StageCellAt at, const SheetClip& clip);
+    // Takes the rectangle between two corners to `to` (its new top-left), leaving its old place
+    // empty, in one step.
+    bool Move(StageCellAt corner, StageCellAt other, StageCellAt to);
     bool SetStart(StageCellAt at);
     // The name, tune and look, as the sheet keeps them (a name as the title shows it). False when
     // nothing changed.
@@ -52,5 +55,7 @@ private:
 
 // One symbol placed on a sheet by the rules above; false when the rules refuse it.
 bool PlaceSymbol(CStageSheet& sheet, StageCellAt at, char symbol);
+// Whether the hero may start in the cell: inside the stage and not in a tile it stands on.
+bool StartFits(const CStageSheet& sheet, StageCellAt at);
 // Whether the symbol is a big star or a heart, which take a 2 x 2 block.
 bool TakesBlock(char symbol);

@@ -38,6 +38,9 @@ public:
     void LoadRecoveryMap(const std::string& path);
     // The signs only show; an empty path is a stage without signs.
     void LoadSignMap(const std::string& path);
+    // The grids were written in place (the stage editor's picture of the stage it edits): the
+    // goal's cell and the pits are found again.
+    void GridsChanged();
     // Spawn passes, row by row from the top, each row from the left: every cell whose code is
     // not 0, with the world position of its top-left corner.
     using SpawnCell = std::function<void(int32_t code, float x, float y)>;

@@ -8,6 +8,12 @@ void CMap::LoadMap(const std::string& path)
     FindPits();
 }
 
+void CMap::GridsChanged()
+{
+    FindGoalCell();
+    FindPits();
+}
+
 void CMap::LoadEnemyMap(const std::string& path)
 {
     LoadStageCsv(path, mEnemyData);

@@ -32,6 +32,9 @@ public:
     // The first key or button pressed since the last frame, once.
     virtual std::optional<PhysicalPress> TakePress() { return std::nullopt; }
     virtual bool Fullscreen() const { return false; }
+    // Escape quits the game, except where a screen takes it as a key of its own (the stage
+    // editor, and a stage played from it).
+    virtual void SetEscapeQuits(bool) {}
     virtual void SetFullscreen(bool) {}
 };
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Texture.h"
@@ -34,6 +36,15 @@ public:
     // Loads a PNG, JPEG or BMP file; null with a reason in `error` when it cannot. A texture
     // with `error` set loaded from a damaged file: `error` says what was wrong with it.
     virtual std::unique_ptr<Texture> LoadTexture(const std::string& path, std::string& error) = 0;
+    // A picture made as the game runs from `width` x `height` ARGB pixels, row after row, drawn
+    // without smoothing (each pixel a sharp square however large it is drawn); null when the
+    // device cannot make it or the budget has no room. `Update` puts new pixels of the same size
+    // into a picture this device made; false when it cannot.
+    virtual std::unique_ptr<Texture> MakeTexture(int /*width*/, int /*height*/, std::span<const uint32_t> /*argb*/)
+    {
+        return nullptr;
+    }
+    virtual bool UpdateTexture(Texture& /*texture*/, std::span<const uint32_t> /*argb*/) { return false; }
 
     void SetRenderState(RenderState state, int value)
     {

@@ -28,4 +28,14 @@ std::unique_ptr<Texture> HeadlessDevice::LoadTexture(const std::string& path, st
                                              mPictures.Take(picture.width, picture.height));
 }
 
+std::unique_ptr<Texture> HeadlessDevice::MakeTexture(int width, int height, std::span<const uint32_t> argb)
+{
+    std::string error;
+    if (width <= 0 || height <= 0 || argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) ||
+        !mPictures.Fits(width, height, error)) {
+        return nullptr;
+    }
+    return std::make_unique<HeadlessTexture>("(made)", width, height, mPictures.Take(width, height));
+}
+
 } // namespace platform

@@ -22,6 +22,12 @@ public:
     void Clear(Color color) override;
     void Present() override { ++mFrame.presents; }
     std::unique_ptr<Texture> LoadTexture(const std::string& path, std::string& error) override;
+    // A picture of the right size, its pixels not kept.
+    std::unique_ptr<Texture> MakeTexture(int width, int height, std::span<const uint32_t> argb) override;
+    bool UpdateTexture(Texture& texture, std::span<const uint32_t> argb) override
+    {
+        return argb.size() == static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height());
+    }
 
     const Frame& Stats() const { return mFrame; }
     int TexturesLoaded() const { return mTexturesLoaded; }

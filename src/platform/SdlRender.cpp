@@ -213,6 +213,31 @@ std::unique_ptr<Texture> SdlDevice::LoadTexture(const std::string& path, std::st
                                         mPictures.Take(width, height));
 }
 
+std::unique_ptr<Texture> SdlDevice::MakeTexture(int width, int height, std::span<const uint32_t> argb)
+{
+    std::string error;
+    if (width <= 0 || height <= 0 || argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) ||
+        !mPictures.Fits(width, height, error)) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    auto made = std::make_unique<SdlTexture>(texture, nullptr, width, height, nullptr, false, mPictures.Take(width, height));
+    if (!UpdateTexture(*made, argb)) return nullptr;
+    return made;
+}
+
+bool SdlDevice::UpdateTexture(Texture& texture, std::span<const uint32_t> argb)
+{
+    auto* own = dynamic_cast<SdlTexture*>(&texture);
+    if (own == nullptr || argb.size() != static_cast<size_t>(own->Width()) * static_cast<size_t>(own->Height())) {
+        return false;
+    }
+    return SDL_UpdateTexture(own->Handle(), nullptr, argb.data(), own->Width() * static_cast<int>(sizeof(uint32_t))) == 0;
+}
+
 std::vector<uint32_t> SdlDevice::ReadPixels(int& width, int& height) const
 {
     SDL_Rect viewport;

@@ -56,6 +56,8 @@ public:
     void Clear(Color color) override;
     void Present() override;
     std::unique_ptr<Texture> LoadTexture(const std::string& path, std::string& error) override;
+    std::unique_ptr<Texture> MakeTexture(int width, int height, std::span<const uint32_t> argb) override;
+    bool UpdateTexture(Texture& texture, std::span<const uint32_t> argb) override;
 
     // Saves the next frame as PNG just before it is presented.
     void RequestCapture(std::string path) { mCapturePath = std::move(path); }

@@ -88,6 +88,49 @@ int OwnVirtualKeyOf(SDL_Scancode code)
     return -1;
 }
 
+// The stage editor's own keys, whatever the bindings (Keyboard.h).
+int EditorKeyOf(SDL_Scancode code)
+{
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return EK_A + (code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return EK_0 + 1 + (code - SDL_SCANCODE_1);
+    switch (code) {
+    case SDL_SCANCODE_0: return EK_0;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return EK_CTRL;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return EK_SHIFT;
+    case SDL_SCANCODE_DELETE: return EK_DELETE;
+    case SDL_SCANCODE_BACKSPACE: return EK_BACKSPACE;
+    case SDL_SCANCODE_TAB: return EK_TAB;
+    case SDL_SCANCODE_F1: return EK_F1;
+    case SDL_SCANCODE_PAGEUP: return EK_PAGE_UP;
+    case SDL_SCANCODE_PAGEDOWN: return EK_PAGE_DOWN;
+    case SDL_SCANCODE_EQUALS:
+    case SDL_SCANCODE_KP_PLUS: return EK_PLUS;
+    case SDL_SCANCODE_MINUS:
+    case SDL_SCANCODE_KP_MINUS: return EK_MINUS;
+    case SDL_SCANCODE_LEFT: return EK_LEFT;
+    case SDL_SCANCODE_RIGHT: return EK_RIGHT;
+    case SDL_SCANCODE_UP: return EK_UP;
+    case SDL_SCANCODE_DOWN: return EK_DOWN;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return EK_ENTER;
+    case SDL_SCANCODE_SPACE: return EK_SPACE;
+    default: return -1;
+    }
+}
+
+// Which of the three buttons the pointer keeps an SDL button is; -1 for another.
+int PointerButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
 bool IsEnterKey(SDL_Scancode code)
 {
     return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
@@ -121,10 +164,36 @@ int SdlKeyboard::VirtualKeyOf(SDL_Scancode code) const
 
 void SdlKeyboard::NoteEvent(const SDL_Event& event)
 {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        mPointer.x = event.motion.x;
+        mPointer.y = event.motion.y;
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int button = PointerButton(event.button.button);
+        if (button < 0) return;
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        mButtonsDown[static_cast<size_t>(button)] = down;
+        if (down) mButtonsPressed[static_cast<size_t>(button)] = true;
+        mPointer.x = event.button.x;
+        mPointer.y = event.button.y;
+        return;
+    }
+    case SDL_MOUSEWHEEL:
+        mWheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        return;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) mPointer.x = mPointer.y = -1;
+        return;
+    default: break;
+    }
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
     if (IsEnterKey(event.key.keysym.scancode) && (event.key.keysym.mod & KMOD_ALT) != 0) return;
     const int vk = VirtualKeyOf(event.key.keysym.scancode);
     if (vk >= 0) mPressedSinceRefresh.set(static_cast<size_t>(vk));
+    const int editorKey = EditorKeyOf(event.key.keysym.scancode);
+    if (editorKey >= 0) mPressedSinceRefresh.set(static_cast<size_t>(editorKey));
 }
 
 void SdlKeyboard::Refresh(const std::bitset<256>& controllerKeys)
@@ -140,7 +209,18 @@ void SdlKeyboard::Refresh(const std::bitset<256>& controllerKeys)
         if (IsEnterKey(static_cast<SDL_Scancode>(code)) && altHeld) continue;
         const int vk = VirtualKeyOf(static_cast<SDL_Scancode>(code));
         if (vk >= 0) mDown.set(static_cast<size_t>(vk));
+        const int editorKey = EditorKeyOf(static_cast<SDL_Scancode>(code));
+        if (editorKey >= 0) mDown.set(static_cast<size_t>(editorKey));
     }
+    // Outside the picture (the black bars of full screen) the pointer points nowhere.
+    const bool inside = mPointer.x >= 0 && mPointer.x < kClientWidth && mPointer.y >= 0 && mPointer.y < kClientHeight;
+    if (!inside) mPointer.x = mPointer.y = -1;
+    mPointer.left = mButtonsDown[0] || mButtonsPressed[0];
+    mPointer.right = mButtonsDown[1] || mButtonsPressed[1];
+    mPointer.middle = mButtonsDown[2] || mButtonsPressed[2];
+    mButtonsPressed = {};
+    mPointer.wheel = mWheel;
+    mWheel = 0;
 }
 
 std::unique_ptr<SdlSystem> SdlSystem::Create(const SdlOptions& options, StartupFailure& failure, std::string& detail,
@@ -228,7 +308,7 @@ bool SdlSystem::PumpEvents()
         mKeyboard.NoteEvent(event);
         NotePress(event);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mFocusLost = true;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) mQuit = true;
+        if (mEscapeQuits && event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) mQuit = true;
         if (event.type == SDL_KEYDOWN && IsFullscreenToggle(event.key)) SetFullscreen(!mFullscreen);
         if (mControllers && mControllers->HandleEvent(event)) mQuit = true;
     }

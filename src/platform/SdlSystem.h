@@ -65,10 +65,17 @@ public:
     void SetInputMap(const InputMap& map);
     // The virtual key a scancode stands for now; -1 for none.
     int VirtualKeyOf(SDL_Scancode code) const;
+    PointerState Pointer() const override { return mPointer; }
 
 private:
     std::bitset<256> mDown;
     std::bitset<256> mPressedSinceRefresh;
+    // The mouse: where it is, its buttons (a click shorter than a frame counts as held once)
+    // and the wheel's turns since the last refresh.
+    PointerState mPointer;
+    std::array<bool, 3> mButtonsDown{};
+    std::array<bool, 3> mButtonsPressed{};
+    int mWheel = 0;
     std::array<int16_t, SDL_NUM_SCANCODES> mVirtualKeyOf{};
 };
 
@@ -90,6 +97,7 @@ public:
     void SetInputMap(const InputMap& map) override;
     bool TakesPresses() const override { return true; }
     std::optional<PhysicalPress> TakePress() override;
+    void SetEscapeQuits(bool quits) override { mEscapeQuits = quits; }
 
     SdlDevice& Device() { return *mDevice; }
     SdlSprite& Sprite() { return *mSprite; }
@@ -114,6 +122,7 @@ private:
     int mWindowedWidth = 1280; // the window's size before it went full screen
     int mWindowedHeight = 720;
     bool mQuit = false;
+    bool mEscapeQuits = true;
     bool mFocusLost = false;
     int mFramesAtWrongSize = 0; // frames in full screen with a window of another size
     std::optional<PhysicalPress> mPress; // the first press of the last pump

@@ -1,7 +1,13 @@
 #pragma once
 #include "platform/Sprite.h"
+#include "platform/Types.h"
 
 class CStageView;
+
+// The two rows of pictures as they stand behind a camera at `camera` (the stage editor draws
+// them too).
+void DrawStageBackground(platform::Sprite* sprite, const platform::Texture* lower, const platform::Texture* upper,
+                         platform::Vec2 camera);
 
 // Two rows of five large pictures behind everything, scrolling at a fifth of the camera's speed.
 class CBackGround {

@@ -67,8 +67,9 @@ void CGame::Init()
         return;
     }
     if (!mpFrame->mRetry) mpFrame->mRun = {};
-    // The ghost is kept beside the best results; without them there is none to race.
-    const CBestResultsFile* bests = mpFrame->BestResults();
+    // The ghost is kept beside the best results; without them there is none to race. A stage
+    // played from the editor races nothing and keeps nothing.
+    const CBestResultsFile* bests = mpFrame->PlayTesting().active ? nullptr : mpFrame->BestResults();
     mpFrame->GhostRace().BeginStage(mpFrame->mStage.id, bests, bests != nullptr ? StageDataStamp(mpFrame->mStage) : "",
                                     mpFrame->mRetry);
 
@@ -247,6 +248,26 @@ const ui::CScreenLayout& CGame::Layout() const
 }
 
 SceneId CGame::Update()
+{
+    PlayTest& test = mpFrame->PlayTesting();
+    if (test.active) {
+        if (mRefused) return SCENE_EDITOR;
+        // Escape is the editor's way back, paused or not.
+        if (mpFrame->Input().Held(platform::VK_ESCAPE)) {
+            StopSound(mpMusic);
+            return SCENE_EDITOR;
+        }
+        test.frames.push_back(mpFrame->Input());
+    }
+    const SceneId next = PlayFrame();
+    if (!test.active || next == SCENE_NONE) return next;
+    test.aided = mpFrame->mRun.aided;
+    test.reachedGoal = mStageCleared;
+    test.gameOver = next == SCENE_OVER;
+    return SCENE_EDITOR;
+}
+
+SceneId CGame::PlayFrame()
 {
     if (mRefused) return SCENE_TITLE;
     if (mPause.Update()) return SCENE_NONE;

@@ -33,6 +33,8 @@ public:
     void Init() override;
     void Release() override;
     SceneId Update() override;
+    // The rules' frame; Update adds what a stage played from the editor does.
+    SceneId PlayFrame();
     void Draw(platform::Sprite* sprite, platform::Device* device) override;
     const char* TraceName() const override { return "game"; }
     void WriteTrace(CTraceWriter& trace) const override;

@@ -7,9 +7,13 @@
 #include "scenes/GameClear.h"
 #include "scenes/GameOver.h"
 #include "scenes/Title.h"
+#include "scenes/editor/StageEditor.h"
 
-// Every scene id has its case (the compiler warns of a new one without); an id that names no
-// scene is said, and the title comes back rather than nothing at all.
+// A scene id without its case below does not compile: a new screen cannot be forgotten here.
+#pragma GCC diagnostic error "-Wswitch"
+
+// Every scene id has its case; a number that names no scene (none the game makes) is said, and
+// the title comes back rather than nothing at all.
 std::unique_ptr<BaseScene> CreateScene(SceneId id, CGameFrameConstruct* frame)
 {
     switch (id) {
@@ -18,6 +22,7 @@ std::unique_ptr<BaseScene> CreateScene(SceneId id, CGameFrameConstruct* frame)
     case SCENE_OVER: return std::make_unique<CGameOver>(frame);
     case SCENE_TITLE: return std::make_unique<CTitle>(frame);
     case SCENE_CAMPAIGN: return std::make_unique<CCampaignEnd>(frame);
+    case SCENE_EDITOR: return std::make_unique<CStageEditor>(frame);
     case SCENE_NONE: break;
     }
     std::fprintf(stderr, "zem: no scene %d to switch to; back to the title\n", static_cast<int>(id));

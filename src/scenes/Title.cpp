@@ -82,6 +82,7 @@ void CTitle::Init()
     LoadTitleMap();
     if (GuideShowsBoundKeys()) LoadLettering();
     mMenu.Open(mpFrame->Input(), 0);
+    mEditKey.Prime(mpFrame->Input());
 
     for (int r = 0; r < kTitleMapRows; ++r) {
         for (int c = 0; c < kTitleMapCols; ++c) {
@@ -129,7 +130,13 @@ SceneId CTitle::Update()
         const bool optionsAsked = mMenu.Update(mpFrame->Input()).Has(ui::MenuAsk::Select);
         if (!mpFrame->Input().Held(platform::VK_RETURN)) mEnterFromOptions = false;
         mPicker.Update(mpFrame->Input(), mpFrame->Latch());
-        if (mpFrame->Input().Held(platform::VK_RETURN) && !mEnterFromOptions) {
+        mEditKey.Update(mpFrame->Input());
+        if (mEditKey.Pressed(platform::EditorLetter('E'))) {
+            // The editor, on the stage chosen.
+            PlaySound(mpClickSound);
+            mpFrame->mEditStage = mPicker.Choice();
+            result = SCENE_EDITOR;
+        } else if (mpFrame->Input().Held(platform::VK_RETURN) && !mEnterFromOptions) {
             PlaySound(mpClickSound);
             mpFrame->ChooseStage(mPicker.Choice());
             result = SCENE_GAME;

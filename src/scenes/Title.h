@@ -8,6 +8,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Types.h"
 #include "scenes/MenuParticle.h"
+#include "app/MenuKeys.h"
 #include "scenes/OptionsScreen.h"
 #include "scenes/StagePicker.h"
 #include "ui/KeyPrompt.h"
@@ -97,6 +98,7 @@ private:
     // The options over the title; Enter that closed them does not start the stage.
     COptionsScreen mOptions;
     bool mEnterFromOptions = false;
+    CMenuKeys mEditKey; // E (or a controller's left stick) opens the editor
     // O, or the pause key for a controller, opens the options.
     ui::CMenu mMenu{ui::MenuKeyMap::Only({platform::VK_O, platform::VK_P})};
     // The instruction's two lines, as its picture names the keys.

@@ -349,6 +349,7 @@ int main(int argc, char** argv)
     if (clockReplay) game->SetSeedClockHook(&*clockReplay);
     if (bests) game->SetBestResults(&*bests);
     game->SetStages(std::move(stages));
+    if (!options.stagesDir.empty()) game->SetPlayerStagesFolder(Absolute(options.stagesDir, startDir));
     if (options.stage > static_cast<long>(game->Stages().size())) {
         std::fprintf(stderr, "zem-headless: --stage %ld: there are %zu stages\n", options.stage, game->Stages().size());
         return 2;
