@@ -288,8 +288,8 @@ SceneId CStageEditor::UpdateCommands()
         mProblemsRevision = -1;
         return SCENE_NONE;
     }
-    if (Pressed(platform::EK_ENTER) || button(platform::VK_RETURN, platform::EK_ENTER)) return PlayTest(false);
-    if (Pressed(EditorLetter('P'))) return PlayTest(true);
+    if (Pressed(platform::EK_ENTER) || button(platform::VK_RETURN, platform::EK_ENTER)) return PlayFrom(false);
+    if (Pressed(EditorLetter('P'))) return PlayFrom(true);
     if (Pressed(EditorLetter('B'))) session.tool = Tool::Paint;
     if (Pressed(EditorLetter('E'))) session.tool = Tool::Erase;
     if (Pressed(EditorLetter('F'))) session.tool = Tool::Fill;
@@ -562,7 +562,7 @@ void CStageEditor::Save()
     Say("SAVED AS " + session.folder.filename().string());
 }
 
-SceneId CStageEditor::PlayTest(bool fromCursor)
+SceneId CStageEditor::PlayFrom(bool fromCursor)
 {
     CEditorSession& session = *mpSession;
     EndStroke();
@@ -684,9 +684,9 @@ void CStageEditor::UpdateProperties()
         if (Pressed(platform::EK_BACKSPACE) && !properties.name.empty()) properties.name.pop_back();
         properties.name = ShowableStageName(properties.name);
     } else if (mPanelRow == 1 && change != 0) {
-        properties.tune = (properties.tune - 1 + change + kStageTuneCount) % kStageTuneCount + 1;
+        properties.tune = (properties.tune - 1 + change + files::kStageTuneCount) % files::kStageTuneCount + 1;
     } else if (mPanelRow == 2 && change != 0) {
-        properties.look = (properties.look - 1 + change + kStageLookCount) % kStageLookCount + 1;
+        properties.look = (properties.look - 1 + change + files::kStageLookCount) % files::kStageLookCount + 1;
     }
     if (properties == session.document.Sheet().Properties()) return;
     if (session.document.SetProperties(properties)) Changed();

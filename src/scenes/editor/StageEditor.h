@@ -64,7 +64,7 @@ private:
     void MoveSelection();
     void EraseSelectionOrCursor();
     void Save();
-    SceneId PlayTest(bool fromCursor);
+    SceneId PlayFrom(bool fromCursor);
     SceneId Leave();
     void KeepRecovery();
     void DropRecovery();
