@@ -222,8 +222,7 @@ bool KeyTimeline::ParseKeyLine(const std::string& first, WordStream& words, std:
         const int index = KeyIndexOf(key);
         if (index < 0) {
             problem = "unknown key " + Quote(key, kQuotedChars) +
-                      " (Left Right Up Down Space Enter Escape A C G H M N O P Z; the editor's KeyA-KeyZ Digit0-Digit9 "
-                      "Ctrl Shift Delete Backspace Tab F1 PageUp PageDown Plus Minus)";
+                      " (Left Right Up Down Space Enter Escape A C G H M N O P Z, or an editor key such as KeyE or Ctrl)";
             return false;
         }
         change.keys |= uint64_t{1} << index;

@@ -35,6 +35,7 @@ public:
     // Escape quits the game, except where a screen takes it as a key of its own (the stage
     // editor, and a stage played from it).
     virtual void SetEscapeQuits(bool) {}
+    virtual bool EscapeQuits() const { return true; }
     virtual void SetFullscreen(bool) {}
 };
 

@@ -18,8 +18,8 @@ struct HeadlessPlatform {
     ScriptedKeyboard keyboard;
     VirtualClock clock;
     RecordingAudio audio;
-    HeadlessWindow window{keyboard};
     ScriptedControls controls;
+    HeadlessWindow window{keyboard, &controls};
 
     Platform Services()
     {

@@ -38,6 +38,13 @@ public:
         if (mpForward != nullptr) mpForward->SetFullscreen(fullscreen);
     }
 
+    void SetEscapeQuits(bool quits) override
+    {
+        mEscapeQuits = quits;
+        if (mpForward != nullptr) mpForward->SetEscapeQuits(quits);
+    }
+    bool EscapeQuits() const override { return mEscapeQuits; }
+
     // A test's press, taken by the next TakePress.
     void Press(PhysicalPress::Kind kind, const std::string& name) { mPresses.push_back({kind, name}); }
     const InputMap& Map() const { return mMap; }
@@ -47,6 +54,7 @@ private:
     Controls* mpForward = nullptr;
     bool mTakesPresses = true;
     bool mFullscreen = false;
+    bool mEscapeQuits = true;
     InputMap mMap;
     int mMapsSet = 0;
     std::deque<PhysicalPress> mPresses;

@@ -98,6 +98,7 @@ public:
     bool TakesPresses() const override { return true; }
     std::optional<PhysicalPress> TakePress() override;
     void SetEscapeQuits(bool quits) override { mEscapeQuits = quits; }
+    bool EscapeQuits() const override { return mEscapeQuits; }
 
     SdlDevice& Device() { return *mDevice; }
     SdlSprite& Sprite() { return *mSprite; }

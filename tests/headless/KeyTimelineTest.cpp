@@ -51,8 +51,8 @@ TEST(KeyTimelineTest, WordsEndAtSpacesCommentsAndTheEndOfTheText)
     KeyTimeline timeline;
     std::string error;
     EXPECT_FALSE(timeline.Parse(text, "keys.txt", error));
-    EXPECT_EQ(error, "keys.txt:6: unknown key 'Jump' (Left Right Up Down Space Enter Escape A C G H M N O P Z; the "
-                     "editor's KeyA-KeyZ Digit0-Digit9 Ctrl Shift Delete Backspace Tab F1 PageUp PageDown Plus Minus)");
+    EXPECT_EQ(error, "keys.txt:6: unknown key 'Jump' (Left Right Up Down Space Enter Escape A C G H M N O P Z, or an "
+                     "editor key such as KeyE or Ctrl)");
     ASSERT_EQ(timeline.ClockReadings().size(), 1u);
     EXPECT_EQ(timeline.ClockReadings()[0].count, 4u);
 }

@@ -24,15 +24,31 @@ SDL_Event KeyDown(SDL_Scancode code)
     return event;
 }
 
-// The virtual keys down after a tap of `code`.
+// The game's virtual keys down after a tap of `code` (the editor's keys are not bound: below).
 std::bitset<256> AfterTap(SdlKeyboard& keyboard, SDL_Scancode code)
 {
     keyboard.NoteEvent(KeyDown(code));
     keyboard.Refresh({});
     std::bitset<256> down;
-    for (int vk = 0; vk < 256; ++vk) down[static_cast<size_t>(vk)] = keyboard.IsDown(vk);
+    for (int vk = 0; vk < 256; ++vk) {
+        const bool editorKey = vk >= EK_A && vk < EK_END;
+        down[static_cast<size_t>(vk)] = !editorKey && keyboard.IsDown(vk);
+    }
     keyboard.Refresh({});
     return down;
+}
+
+// The editor's keys as they are printed, whatever the bindings make of the same keys.
+int EditorKeyAfterTap(SdlKeyboard& keyboard, SDL_Scancode code)
+{
+    keyboard.NoteEvent(KeyDown(code));
+    keyboard.Refresh({});
+    int found = -1;
+    for (int vk = EK_A; vk < EK_END; ++vk) {
+        if (keyboard.IsDown(vk)) found = vk;
+    }
+    keyboard.Refresh({});
+    return found;
 }
 
 std::bitset<256> Only(std::initializer_list<int> keys)
@@ -75,6 +91,15 @@ TEST(InputMapTest, TheKeyboardFollowsTheBindings)
         SCOPED_TRACE(SDL_GetScancodeName(c.code));
         EXPECT_EQ(AfterTap(keyboard, c.code), c.down);
     }
+    // The editor reads the printed keys however they are bound, a tap shorter than a frame too.
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_A), EditorLetter('A'));
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_B), EditorLetter('B'));
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_0), EditorDigit(0));
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_9), EditorDigit(9));
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_LEFT), EK_LEFT);
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_KP_ENTER), EK_ENTER);
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_F1), EK_F1);
+    EXPECT_EQ(EditorKeyAfterTap(keyboard, SDL_SCANCODE_F2), -1);
 }
 
 // A recording names the game's keys, whichever physical keys stood for them.

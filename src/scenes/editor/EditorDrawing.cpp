@@ -307,7 +307,7 @@ void CStageEditor::DrawPanel(platform::Sprite* sprite)
     case Panel::Properties: {
         title = "THE STAGE";
         const StageProperties& properties = mpSession->document.Sheet().Properties();
-        const std::string names[] = {"NAME  " + properties.name + (mFrames / 20 % 2 == 0 ? "_" : " "),
+        const std::string names[] = {"NAME  " + mNameTyped + (mFrames / 20 % 2 == 0 ? "_" : " "),
                                      "TUNE  < " + std::to_string(properties.tune) + " >",
                                      "LOOK  < " + std::to_string(properties.look) + " >"};
         for (int i = 0; i < 3; ++i) lines.push_back({names[i], i == mPanelRow ? kHudGold : kWhite});

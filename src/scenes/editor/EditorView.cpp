@@ -49,15 +49,15 @@ void CEditorView::Show(StageCellAt cell)
     Clamp();
 }
 
-// The view never shows more than a little past the stage's edges; a stage smaller than the view
-// (every zoom out) stands at its bottom-left, where the ground is.
+// The view never shows past the stage's edges; a stage lower than the view (the farther zooms)
+// stands in the middle of it, a stage narrower at its left.
 void CEditorView::Clamp()
 {
     const float scale = CellPixels() / kCellSize;
     const float shownWidth = kWidth / scale;
     const float shownHeight = kHeight / scale;
     mOrigin.x = shownWidth >= kStageWidth ? 0.0f : std::clamp(mOrigin.x, 0.0f, kStageWidth - shownWidth);
-    mOrigin.y = shownHeight >= kStageHeight ? kStageHeight - shownHeight
+    mOrigin.y = shownHeight >= kStageHeight ? (kStageHeight - shownHeight) / 2.0f
                                             : std::clamp(mOrigin.y, 0.0f, kStageHeight - shownHeight);
     // Whole pixels at zoom 1, so the tiles sit on the screen's pixels as in the game.
     if (mZoom == 0) mOrigin = {std::floor(mOrigin.x), std::floor(mOrigin.y)};

@@ -197,6 +197,13 @@ bool CStageEditor::Ctrl() const
     return Held(platform::EK_CTRL);
 }
 
+// The arrows, Enter and Space work as keys and as whatever the game's keys are bound to (a
+// controller's d-pad, Start and B): a game key counts when its printed key is not held with it.
+bool CStageEditor::KeyOrGameKey(int editorKey, int gameKey) const
+{
+    return Pressed(editorKey) || (Pressed(gameKey) && !Held(editorKey));
+}
+
 bool CStageEditor::Repeats(int key, int& heldFrames) const
 {
     if (!Held(key)) {
@@ -280,6 +287,8 @@ SceneId CStageEditor::UpdateCommands()
     if (Pressed(platform::EK_TAB)) {
         mPanel = Panel::Properties;
         mPanelRow = 0;
+        mNameFresh = true;
+        mNameTyped = session.document.Sheet().Properties().name;
         return SCENE_NONE;
     }
     if (Pressed(EditorLetter('K'))) {
@@ -288,7 +297,7 @@ SceneId CStageEditor::UpdateCommands()
         mProblemsRevision = -1;
         return SCENE_NONE;
     }
-    if (Pressed(platform::EK_ENTER) || button(platform::VK_RETURN, platform::EK_ENTER)) return PlayFrom(false);
+    if (KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) return PlayFrom(false);
     if (Pressed(EditorLetter('P'))) return PlayFrom(true);
     if (Pressed(EditorLetter('B'))) session.tool = Tool::Paint;
     if (Pressed(EditorLetter('E'))) session.tool = Tool::Erase;
@@ -387,7 +396,7 @@ void CStageEditor::UpdateTools()
                 session.selection = range;
             }
         }
-        const bool spacePressed = Pressed(platform::EK_SPACE) || (Pressed(platform::VK_SPACE) && !Held(platform::EK_SPACE));
+        const bool spacePressed = KeyOrGameKey(platform::EK_SPACE, platform::VK_SPACE);
         if (spacePressed) {
             if (!session.anchor) {
                 session.anchor = session.cursor;
@@ -614,7 +623,9 @@ SceneId CStageEditor::UpdatePanel()
 {
     switch (mPanel) {
     case Panel::Help:
-        if (Pressed(platform::EK_F1) || Pressed(platform::VK_ESCAPE) || Pressed(platform::EK_ENTER)) mPanel = Panel::None;
+        if (Pressed(platform::EK_F1) || Pressed(platform::VK_ESCAPE) || KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) {
+            mPanel = Panel::None;
+        }
         return SCENE_NONE;
     case Panel::Properties:
         UpdateProperties();
@@ -635,7 +646,7 @@ SceneId CStageEditor::UpdatePanel()
         }
         return SCENE_NONE;
     case Panel::Recover:
-        if (Pressed(platform::EK_ENTER)) {
+        if (KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) {
             if (auto recovered = ReadRecovery(RecoveryFile())) {
                 CEditorSession& session = *mpSession;
                 session.document = CStageDocument(recovered->sheet);
@@ -662,33 +673,42 @@ SceneId CStageEditor::UpdatePanel()
 void CStageEditor::UpdateProperties()
 {
     CEditorSession& session = *mpSession;
-    if (Pressed(platform::EK_TAB) || Pressed(platform::VK_ESCAPE) || Pressed(platform::EK_ENTER)) {
+    if (Pressed(platform::EK_TAB) || Pressed(platform::VK_ESCAPE) || KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) {
         mPanel = Panel::None;
         return;
     }
     constexpr int kRows = 3;
-    if (Pressed(platform::EK_UP) || (Pressed(platform::VK_UP) && !Held(platform::EK_UP))) mPanelRow = (mPanelRow + kRows - 1) % kRows;
-    if (Pressed(platform::EK_DOWN) || (Pressed(platform::VK_DOWN) && !Held(platform::EK_DOWN))) mPanelRow = (mPanelRow + 1) % kRows;
+    if (KeyOrGameKey(platform::EK_UP, platform::VK_UP)) mPanelRow = (mPanelRow + kRows - 1) % kRows;
+    if (KeyOrGameKey(platform::EK_DOWN, platform::VK_DOWN)) mPanelRow = (mPanelRow + 1) % kRows;
     StageProperties properties = session.document.Sheet().Properties();
-    const int change = (Pressed(platform::EK_RIGHT) || (Pressed(platform::VK_RIGHT) && !Held(platform::EK_RIGHT)) ? 1 : 0) -
-                       (Pressed(platform::EK_LEFT) || (Pressed(platform::VK_LEFT) && !Held(platform::EK_LEFT)) ? 1 : 0);
+    const int change = (KeyOrGameKey(platform::EK_RIGHT, platform::VK_RIGHT) ? 1 : 0) -
+                       (KeyOrGameKey(platform::EK_LEFT, platform::VK_LEFT) ? 1 : 0);
     if (mPanelRow == 0) {
+        // The name as it was stays until the first key typed, which starts it anew. What is typed
+        // is kept as typed (a space at its end too); the stage takes it trimmed.
+        std::string typed;
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            if (Pressed(EditorLetter(letter))) properties.name += letter;
+            if (Pressed(EditorLetter(letter))) typed += letter;
         }
         for (int digit = 0; digit <= 9; ++digit) {
-            if (Pressed(EditorDigit(digit))) properties.name += static_cast<char>('0' + digit);
+            if (Pressed(EditorDigit(digit))) typed += static_cast<char>('0' + digit);
         }
-        if (Pressed(platform::EK_SPACE) && !properties.name.empty()) properties.name += ' ';
-        if (Pressed(platform::EK_MINUS)) properties.name += '-';
-        if (Pressed(platform::EK_BACKSPACE) && !properties.name.empty()) properties.name.pop_back();
-        properties.name = ShowableStageName(properties.name);
+        if (KeyOrGameKey(platform::EK_SPACE, platform::VK_SPACE)) typed += ' ';
+        if (Pressed(platform::EK_MINUS)) typed += '-';
+        if (!typed.empty() && mNameFresh) mNameTyped.clear();
+        if (!typed.empty() || Pressed(platform::EK_BACKSPACE)) mNameFresh = false;
+        mNameTyped = ShowableStageName(mNameTyped + typed);
+        if (Pressed(platform::EK_BACKSPACE) && !mNameTyped.empty()) mNameTyped.pop_back();
+        properties.name = mNameTyped;
     } else if (mPanelRow == 1 && change != 0) {
         properties.tune = (properties.tune - 1 + change + files::kStageTuneCount) % files::kStageTuneCount + 1;
     } else if (mPanelRow == 2 && change != 0) {
         properties.look = (properties.look - 1 + change + files::kStageLookCount) % files::kStageLookCount + 1;
     }
-    if (properties == session.document.Sheet().Properties()) return;
+    // The sheet keeps the name as the game shows it; an unchanged name is no step.
+    CStageSheet shown;
+    shown.SetProperties(properties);
+    if (shown.Properties() == session.document.Sheet().Properties()) return;
     if (session.document.SetProperties(properties)) Changed();
     if (mPanelRow == 2) LoadPictures();
 }
@@ -713,9 +733,9 @@ void CStageEditor::UpdateProblems()
     }
     const int rows = static_cast<int>(mProblemLines.size());
     if (rows == 0) return;
-    if (Pressed(platform::EK_UP) || (Pressed(platform::VK_UP) && !Held(platform::EK_UP))) mPanelRow = (mPanelRow + rows - 1) % rows;
-    if (Pressed(platform::EK_DOWN) || (Pressed(platform::VK_DOWN) && !Held(platform::EK_DOWN))) mPanelRow = (mPanelRow + 1) % rows;
-    if (Pressed(platform::EK_ENTER)) {
+    if (KeyOrGameKey(platform::EK_UP, platform::VK_UP)) mPanelRow = (mPanelRow + rows - 1) % rows;
+    if (KeyOrGameKey(platform::EK_DOWN, platform::VK_DOWN)) mPanelRow = (mPanelRow + 1) % rows;
+    if (KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) {
         const StageCellAt cell = mProblemCells[static_cast<size_t>(mPanelRow)];
         if (CStageSheet::Inside(cell)) {
             session.cursor = cell;

@@ -45,6 +45,7 @@ private:
     bool Pressed(int key) const { return mKeys.Pressed(key); }
     bool Held(int key) const;
     bool Ctrl() const;
+    bool KeyOrGameKey(int editorKey, int gameKey) const;
     // A key pressed now, or held long enough to repeat.
     bool Repeats(int key, int& heldFrames) const;
     SceneId UpdatePanel();
@@ -107,6 +108,8 @@ private:
 
     Panel mPanel = Panel::None;
     int mPanelRow = 0;
+    bool mNameFresh = false; // the first key typed starts the name anew
+    std::string mNameTyped;  // the name as typed so far
     std::vector<std::string> mProblemLines;
     std::vector<StageCellAt> mProblemCells;
     long mProblemsRevision = -1;
