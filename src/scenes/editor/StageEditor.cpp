@@ -288,6 +288,7 @@ SceneId CStageEditor::UpdateCommands()
         mPanel = Panel::Properties;
         mPanelRow = 0;
         mNameFresh = true;
+        mPropertiesStepped = false;
         mNameTyped = session.document.Sheet().Properties().name;
         return SCENE_NONE;
     }
@@ -709,7 +710,10 @@ void CStageEditor::UpdateProperties()
     CStageSheet shown;
     shown.SetProperties(properties);
     if (shown.Properties() == session.document.Sheet().Properties()) return;
-    if (session.document.SetProperties(properties)) Changed();
+    // Whatever the panel changes while it is open is one step, as a stroke is.
+    if (mPropertiesStepped) session.document.Undo();
+    mPropertiesStepped = session.document.SetProperties(properties);
+    Changed();
     if (mPanelRow == 2) LoadPictures();
 }
 

@@ -110,6 +110,7 @@ private:
     int mPanelRow = 0;
     bool mNameFresh = false; // the first key typed starts the name anew
     std::string mNameTyped;  // the name as typed so far
+    bool mPropertiesStepped = false; // the panel, open now, has made its step
     std::vector<std::string> mProblemLines;
     std::vector<StageCellAt> mProblemCells;
     long mProblemsRevision = -1;
