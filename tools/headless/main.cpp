@@ -307,7 +307,7 @@ int main(int argc, char** argv)
     platform::ScriptedControls controls;
     platform::VirtualClock clock;
     platform::RecordingAudio audio;
-    platform::HeadlessWindow window(keyboard);
+    platform::HeadlessWindow window(keyboard, &controls);
 
     std::unique_ptr<platform::SdlSystem> system;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
