@@ -118,7 +118,7 @@ TEST(StageProofTest, AProofReplaysFromTheTitleToTheGoalAndChecksGood)
 
     // Another stage chosen is refused in one line; a run that goes on past its end changes nothing.
     const Answer other = RunIn(dir, std::string(ZEM_HEADLESS) + " --dir " + ZEM_RUN_DIR + " --no-render " + stages +
-                                      " --stage 1 --keys " + (folder / "proof.keys").string());
+                                        " --stage 1 --keys " + (folder / "proof.keys").string());
     EXPECT_EQ(other.exitCode, 2);
     EXPECT_EQ(Lines(other.err), 1u) << other.err;
     EXPECT_NE(other.err.find("stage 1: a proof of another stage"), std::string::npos) << other.err;
