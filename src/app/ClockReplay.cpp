@@ -17,9 +17,10 @@ uint32_t CClockReplay::Read(long frame, uint32_t clockNow)
     if (!mDiverged) {
         mDiverged = true;
         mDivergedAt = frame;
-        if (mSayDivergence)
-            std::fprintf(stderr, "zem: %s: frame %ld: the run no longer follows the recording\n", QuotePath(mName).c_str(),
-                     frame);
+        if (mSayDivergence) {
+            std::fprintf(stderr, "zem: %s: frame %ld: the run no longer follows the recording\n",
+                         QuotePath(mName).c_str(), frame);
+        }
     }
     return clockNow;
 }

@@ -81,6 +81,8 @@ constexpr std::array<Entry, kTextCount> kEnglish = {{
     {"campaign.total", "TOTAL"},
     {"pause.ghost_on", "{}: GHOST ON"},
     {"pause.ghost_off", "{}: GHOST OFF"},
+    {"title.author_cleared", "AUTHOR CLEARED"},
+    {"title.not_author_cleared", "NOT YET CLEARED BY ITS AUTHOR"},
 }};
 
 // A translation is a page of short lines.

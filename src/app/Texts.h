@@ -69,6 +69,8 @@ enum class TextId : int {
     CampaignTotal,
     GhostOn,
     GhostOff,
+    AuthorCleared,
+    NotAuthorCleared,
     Count,
 };
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);

@@ -74,6 +74,7 @@ void CTitle::Init()
         mpDigitTexture = load(files::kDigits);
     }
     mPicker.Init(&mpFrame->Stages(), mpFrame->BestResults(), mpFrame->StageIndex(), mpFrame->StagesOpenUpTo());
+    mPicker.SetTexts(&mpFrame->Texts());
     if (mPicker.OpenCount() > 1) {
         mpFontTexture = load(files::kFont);
         mpPlateTexture = mpLabelTexture != nullptr ? mpLabelTexture : load(files::kLabels);

@@ -143,8 +143,11 @@ ProofCheck CheckProof(const fs::path& given)
     const RunProgress& run = runner.Frame().mRun;
     if (run.Counts()) return {ProofVerdict::Proved, {}, run.frames};
     std::string reason = name + ": the run no longer reaches the goal";
-    reason += run.reachedGoal ? " without a testing aid"
-                              : ": it ends at frame " + std::to_string(frame) + " in the " + SceneName(runner) + " scene";
-    if (clock.Diverged()) reason += "; from frame " + std::to_string(clock.DivergedAt()) + " it no longer follows the proof";
+    reason += run.reachedGoal
+                  ? " without a testing aid"
+                  : ": it ends at frame " + std::to_string(frame) + " in the " + SceneName(runner) + " scene";
+    if (clock.Diverged()) {
+        reason += "; from frame " + std::to_string(clock.DivergedAt()) + " it no longer follows the proof";
+    }
     return {ProofVerdict::NotReached, reason};
 }

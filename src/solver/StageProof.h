@@ -33,7 +33,7 @@ enum class ProofVerdict {
 
 struct ProofCheck {
     ProofVerdict verdict = ProofVerdict::NoProof;
-    std::string reason; // one line, empty when proved
+    std::string reason;  // one line, empty when proved
     long playFrames = 0; // stage frames to the goal, when proved
 };
 

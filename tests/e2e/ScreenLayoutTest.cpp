@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "TextStages.h"
 #include "app/BestResults.h"
+#include "app/DataStamp.h"
 #include "app/FontSheet.h"
 #include "app/GameFrame.h"
 #include "app/KeyTimeline.h"
@@ -179,7 +181,7 @@ std::vector<std::string> WordsOutsideTheirPlaces(const DrawnFrame& frame)
 // The game from its title with a timeline, the best results of a file and maybe rebound keys:
 // the draws of every fourth frame from `first` to `last`, and of `last`.
 std::vector<DrawnFrame> DrawsOf(const std::string& keys, long first, long last, const std::string& bestsText,
-                                        bool rebound)
+                                bool rebound, const std::filesystem::path& playerStages = {})
 {
     ScopedWorkingDir inData(ZEM_RUN_DIR);
     TempDir dir;
@@ -189,7 +191,11 @@ std::vector<DrawnFrame> DrawsOf(const std::string& keys, long first, long last, 
     fake.audio.SetKeepOperations(false);
     auto frame = std::make_unique<CGameFrameConstruct>(fake.Services());
     frame->Init();
-    frame->SetStages(GameStages());
+    std::vector<StageDescription> stages = GameStages();
+    if (!playerStages.empty()) {
+        for (StageDescription& stage : PlayerStages(playerStages)) stages.push_back(std::move(stage));
+    }
+    frame->SetStages(std::move(stages));
     frame->SetBestResults(&bests);
     if (rebound) {
         Settings settings;
@@ -237,6 +243,7 @@ struct Screen {
     long frame;
     std::string bests;
     long moving = 0;
+    bool playerStages = false; // a player's stage of a long name and one of a short, after the game's
 };
 
 class ScreenLayout : public testing::TestWithParam<bool> {};
@@ -253,11 +260,26 @@ TEST_P(ScreenLayout, NoWordIsCovered)
         {"result of stage 3, the campaign complete", Data("stage-3.keys"), 6300, twoCleared, 6026},
         {"game over", Data("fall-into-first-pit.keys"), 600, ""},
         {"the campaign's end", Data("stage-3.keys") + "6310 Enter\n6312\n", 6330, twoCleared},
+        {"title, a player's stage chosen, cleared by its author", "1\n3 Right\n4\n", 60, "", 0, true},
+        {"title, a player's stage chosen, not yet cleared by its author", "1\n3 Right\n4\n5 Right\n6\n", 60, "", 0,
+         true},
     };
+    // The first stage's ground under two names; the long one's author cleared it (the title looks
+    // at the stamps alone).
+    TempDir stagesDir;
+    const std::filesystem::path longName =
+        PlayerStage(stagesDir, "long", TextStage("CASTLE OF THE LONGEST NAME HERE!", {{0, 350}}, 45));
+    PlayerStage(stagesDir, "short", TextStage("A", {{0, 350}}, 45));
+    {
+        ScopedWorkingDir inData(ZEM_RUN_DIR);
+        const std::vector<StageDescription> stages = PlayerStages(StagesFolder(stagesDir));
+        ASSERT_EQ(stages.size(), 2u);
+        stagesDir.Write("data/zem/stages/long/proof.keys", "stage " + ProofStageStamp(stages[0]) + "\n");
+    }
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
         const auto frames = DrawsOf(screen.keys, screen.moving == 0 ? screen.frame : screen.moving, screen.frame,
-                                    screen.bests, GetParam());
+                                    screen.bests, GetParam(), screen.playerStages ? StagesFolder(stagesDir) : "");
         for (size_t f = 0; f < frames.size(); ++f) {
             ASSERT_FALSE(frames[f].draws.empty());
             EXPECT_EQ(CoveredWords(frames[f].draws), std::vector<std::string>{}) << "frame " << f << " of those checked";

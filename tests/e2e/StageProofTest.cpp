@@ -110,15 +110,26 @@ TEST(StageProofTest, AProofReplaysFromTheTitleToTheGoalAndChecksGood)
     EXPECT_EQ(start, 2u) << "the title starts on the stage: its Enter at once";
     EXPECT_EQ(run.Number(start, "stage"), 4);
     EXPECT_EQ(run.Frames(), static_cast<size_t>(keys.lastFrame - 1)) << "the run ends where the proof does";
+    const HeadlessRun found(proof, keys.lastFrame, stages);
+    EXPECT_EQ(found.Lines(), run.Lines()) << "without --stage, the stage whose stamp it names";
 
     int status = -1;
     const std::string said = Check(dir, folder, status);
     EXPECT_EQ(status, 0) << said;
     EXPECT_NE(said.find("proved"), std::string::npos) << said;
 
+    // The game's own replay finds the stage among the player's and plays it to the same end.
+    const std::string home = "HOME=" + dir.Path().string() + " XDG_DATA_HOME=" + (dir.Path() / "data").string() +
+                             " XDG_CONFIG_HOME=" + (dir.Path() / "config").string() +
+                             " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+    const Answer replay = RunIn(dir, home + ZEM_GAME + " --windowed --replay " + (folder / "proof.keys").string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    const std::string ended = "replay ended after frame " + std::to_string(run.Frames()) + " in the clear scene";
+    EXPECT_NE(replay.out.find(ended), std::string::npos) << replay.out << "\nexpected: " << ended;
+
     // Another stage chosen is refused in one line; a run that goes on past its end changes nothing.
     const Answer other = RunIn(dir, std::string(ZEM_HEADLESS) + " --dir " + ZEM_RUN_DIR + " --no-render " + stages +
-                                      " --stage 1 --keys " + (folder / "proof.keys").string());
+                                        " --stage 1 --keys " + (folder / "proof.keys").string());
     EXPECT_EQ(other.exitCode, 2);
     EXPECT_EQ(Lines(other.err), 1u) << other.err;
     EXPECT_NE(other.err.find("stage 1: a proof of another stage"), std::string::npos) << other.err;

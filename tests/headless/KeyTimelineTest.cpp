@@ -78,6 +78,7 @@ TEST(KeyTimelineTest, ARecordingCarriesItsDataStampClockReadingsAndEnd)
     ASSERT_TRUE(timeline.Parse(text, "run.keys", error)) << error;
     EXPECT_EQ(timeline.DataStamp(), "00ff");
     EXPECT_EQ(timeline.StagesStamp(), "0a0b");
+    EXPECT_TRUE(timeline.StageStamp().empty()) << "no proof of one stage";
     std::vector<std::pair<long, uint32_t>> readings;
     for (const auto& r : timeline.ClockReadings()) {
         for (uint32_t i = 0; i < r.count; ++i) readings.emplace_back(r.frame, r.value);
@@ -126,6 +127,7 @@ TEST(KeyTimelineTest, ARefusedLineSaysTheTrueReason)
         {"clock 1 5x100001\n", "run.keys:1: '5x100001' is not a clock reading (MS from 0 to 4294967295, or MSxCOUNT "
                                "with COUNT from 1 to 100000)"},
         {"stages\n", "run.keys:1: 'stages' needs the stamp of the player's stages"},
+        {"stage\n", "run.keys:1: 'stage' needs the stamp of the stage the proof was played on"},
     };
     for (const auto& c : cases) {
         std::istringstream text(c.text);

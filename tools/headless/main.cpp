@@ -267,10 +267,12 @@ int main(int argc, char** argv)
                 return 2;
             }
         } else if (options.stage == 0) {
-            const auto proved = std::find_if(stages.begin(), stages.end(),
-                                             [&](const StageDescription& stage) { return ProofStageStamp(stage) == stamp; });
+            const auto proved = std::find_if(stages.begin(), stages.end(), [&](const StageDescription& stage) {
+                return ProofStageStamp(stage) == stamp;
+            });
             if (proved == stages.end()) {
-                std::fprintf(stderr, "zem-headless: %s: a proof of a stage the title does not list (stamp %s); not replayed\n",
+                std::fprintf(stderr,
+                             "zem-headless: %s: a proof of a stage the title does not list (stamp %s); not replayed\n",
                              QuotePath(options.keysFile).c_str(), Quote(stamp, kOptionShown).c_str());
                 return 2;
             }
