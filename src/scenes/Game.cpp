@@ -260,6 +260,8 @@ SceneId CGame::Update()
         test.frames.push_back(mpFrame->Input());
     }
     const SceneId next = PlayFrame();
+    // A loss of the focus paused the stage: the proof's replay pauses there too.
+    if (test.active && mPause.FocusLostNow()) test.frames.back().Hold(platform::VK_FOCUS_LOST);
     if (!test.active || next == SCENE_NONE) return next;
     test.aided = mpFrame->mRun.aided;
     test.reachedGoal = mStageCleared;

@@ -40,6 +40,7 @@ bool CStagePause::Update()
     const bool toggle = mpFrame->Pressed(platform::VK_P);
     const bool focusLost = mpFrame != nullptr && mpFrame->Platform().window != nullptr &&
                            mpFrame->Platform().window->TakeFocusLost();
+    mFocusLostNow = focusLost;
     if (OptionsOpen()) {
         // The pause's keys are still tested every frame, so the options' presses are not theirs.
         mpFrame->Pressed(platform::VK_H);

@@ -30,6 +30,8 @@ public:
     // Reads P and the window's focus once per frame; true when the stage must not advance in
     // this frame. The frame that resumes advances, so a pause of n frames delays the stage by n.
     bool Update();
+    // Whether the window lost the focus in this frame's update (a play-test's proof keeps it).
+    bool FocusLostNow() const { return mFocusLostNow; }
     bool Paused() const { return mPaused; }
     // Over the stage's own drawing, while paused.
     void Draw(platform::Sprite* sprite);
@@ -68,4 +70,5 @@ private:
     ui::CMenu mMenu{ui::MenuKeyMap::Only({platform::VK_O, platform::VK_RETURN})};
     ui::CKeyPrompt mKeys;
     ui::CScreenLayout mLayout;
+    bool mFocusLostNow = false;
 };

@@ -124,6 +124,7 @@ void CStageEditor::TakePlayTestBack()
     PlayTest& test = mpFrame->PlayTesting();
     if (!test.active) return;
     test.active = false;
+    mpFrame->EndPlayTest(); // the clock reads as itself again
     CEditorSession& session = *mpSession;
     if (test.reachedGoal && test.fromStart && !test.aided) {
         StageProver* prover = mpFrame->Prover();
