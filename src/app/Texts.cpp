@@ -83,6 +83,7 @@ constexpr std::array<Entry, kTextCount> kEnglish = {{
     {"pause.ghost_off", "{}: GHOST OFF"},
     {"title.author_cleared", "AUTHOR CLEARED"},
     {"title.not_author_cleared", "NOT YET CLEARED BY ITS AUTHOR"},
+    {"title.editor", "{}: STAGE EDITOR"},
 }};
 
 // A translation is a page of short lines.

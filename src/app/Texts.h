@@ -71,6 +71,7 @@ enum class TextId : int {
     GhostOff,
     AuthorCleared,
     NotAuthorCleared,
+    TitleEditor,
     Count,
 };
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);

@@ -75,10 +75,9 @@ void CTitle::Init()
     }
     mPicker.Init(&mpFrame->Stages(), mpFrame->BestResults(), mpFrame->StageIndex(), mpFrame->StagesOpenUpTo());
     mPicker.SetTexts(&mpFrame->Texts());
-    if (mPicker.OpenCount() > 1) {
-        mpFontTexture = load(files::kFont);
-        mpPlateTexture = mpLabelTexture != nullptr ? mpLabelTexture : load(files::kLabels);
-    }
+    // The picker's plate and the editor's key are lettered on the run.
+    mpFontTexture = load(files::kFont);
+    mpPlateTexture = mpLabelTexture != nullptr ? mpLabelTexture : load(files::kLabels);
 
     LoadTitleMap();
     if (GuideShowsBoundKeys()) LoadLettering();
@@ -202,6 +201,10 @@ constexpr float kBestsTop = 20.0f;
 // The size the result screen shows them at too.
 constexpr float kBestsSize = typescale::kCaption;
 constexpr float kPickerTop = 350.0f;
+// The key to the stage editor, small on its plate in the top-right corner, over the sky.
+constexpr float kEditorKeyScale = TextScale(typescale::kCaption);
+constexpr float kEditorKeyRight = 1260.0f;
+constexpr float kEditorKeyTop = 16.0f; // in the top-right corner, clear of the logo
 
 ui::Box Moved(const ui::Box& box, platform::Vec2 by)
 {
@@ -226,6 +229,24 @@ void CTitle::LayOut()
     }
     if (const platform::Vec2 plate = mPicker.PlateSize(); plate.x > 0.0f)
         mLayout.Words("stage", ui::Box::At(640.0f - plate.x / 2.0f, kPickerTop, plate.x, plate.y));
+    const PlateArea editor = EditorKeyArea();
+    mLayout.Words("editor's key", ui::Box::At(editor.left, editor.top, editor.width, editor.height));
+}
+
+// "E: STAGE EDITOR", the key in gold as every key the screens name.
+PlateLine CTitle::EditorKeyLine() const
+{
+    const std::string text = mpFrame->Texts().Get(TextId::TitleEditor);
+    const size_t key = text.find("{}");
+    if (key == std::string::npos) return {{text, false}};
+    return {{text.substr(0, key), false}, {"E", true}, {text.substr(key + 2), false}};
+}
+
+PlateArea CTitle::EditorKeyArea() const
+{
+    const PlateLine line = EditorKeyLine();
+    const PlateArea probe = KeyPlateArea(line, 0.0f, 0.0f, kEditorKeyScale);
+    return KeyPlateArea(line, kEditorKeyRight - probe.width / 2.0f, kEditorKeyTop + probe.height / 2.0f, kEditorKeyScale);
 }
 
 void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
@@ -266,6 +287,11 @@ void CTitle::Draw(platform::Sprite* sprite, platform::Device*)
                         kBestsSize);
     }
     mPicker.Draw(sprite, mpFontTexture, mpPlateTexture, 640.0f, kPickerTop);
+    if (mpFontTexture != nullptr && mpPlateTexture != nullptr) {
+        const PlateArea area = EditorKeyArea();
+        DrawKeyPlate(sprite, mpFontTexture, mpPlateTexture, EditorKeyLine(), area.left + area.width / 2.0f,
+                     area.top + area.height / 2.0f, kEditorKeyScale);
+    }
     mOptions.Draw(sprite);
 }
 

@@ -57,6 +57,8 @@ public:
     const ui::CScreenLayout& Layout() const override { return mOptions.IsOpen() ? mOptions.Layout() : mLayout; }
 
 private:
+    PlateLine EditorKeyLine() const;
+    PlateArea EditorKeyArea() const;
     void UpdateParticle(CParticle& particle);
     // The keys of the instruction, as bound; over the picture of the default keys once others are.
     bool GuideShowsBoundKeys() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "HeadlessRun.h"
@@ -85,6 +86,41 @@ TEST(EditorTest, AStageMadeFromTheTitleIsPlayedProvedSavedAndReplayed)
                                             "' --trace '" + trace.string() + "'");
     EXPECT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_NE(ReadFile(trace).find("\"scene\":\"clear\""), std::string::npos);
+}
+
+// Work not saved when the game stopped (here: the run ends without leaving the editor) is kept in
+// the recovery file every few seconds, offered back at the next opening, and saved from there.
+TEST(EditorTest, UnsavedWorkComesBackAfterTheGameStopped)
+{
+    TempDir dir;
+    const fs::path stages = dir.Path() / "stages";
+    fs::create_directories(stages);
+    const std::string options = "--stages " + stages.string();
+    // E, then spikes (3) one cell right of the start.
+    const HeadlessRun lost("20 KeyE\n22\n40 Digit3\n42\n44 Right\n46\n48 Space\n50\n", 400, options);
+    ASSERT_EQ(lost.Scene(400), "editor");
+    ASSERT_TRUE(fs::is_regular_file(stages / ".editor-recovery.txt"));
+
+    // The next opening offers it; Enter takes it back, Ctrl+S saves it.
+    const HeadlessRun back("20 KeyE\n22\n40 Enter\n42\n60 Ctrl\n61 Ctrl KeyS\n63\n", 80, options);
+    EXPECT_EQ(EditorField(back, 30, "panel"), "\"recover\"");
+    EXPECT_EQ(EditorField(back, 50, "panel"), "\"none\"");
+    EXPECT_EQ(EditorField(back, 50, "unsaved"), "true");
+    EXPECT_EQ(EditorField(back, 70, "unsaved"), "false");
+    EXPECT_FALSE(fs::exists(stages / ".editor-recovery.txt"));
+    const std::vector<StageDescription> listed = PlayerStages(stages);
+    ASSERT_EQ(listed.size(), 1u);
+    const std::string source = ReadFile(fs::path(listed[0].tileMap).parent_path() / "stage.txt");
+    // Row 33 of the source: the start's row, the spikes one cell right of the start (column 6).
+    int row = 0;
+    std::istringstream lines(source);
+    std::string spikesRow;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == ';' || line[0] == '@') continue;
+        if (row++ == 33) spikesRow = line;
+    }
+    ASSERT_GT(spikesRow.size(), 6u);
+    EXPECT_EQ(spikesRow[6], '^');
 }
 
 } // namespace

@@ -97,6 +97,22 @@ TEST(StageDocument, AStrokeAFillAndAPasteAreOneStepEach)
 }
 
 // Random edits of every kind, then every step undone and redone.
+// A move takes the rectangle whole (a big star with its block), leaves its old place empty and is
+// one step; where it overlaps itself the moved cells win.
+TEST(StageDocument, AMoveTakesTheRectangleAndLeavesItsPlaceEmptyInOneStep)
+{
+    CStageDocument document = WithCells({{{10, 10}, '$'}, {{11, 12}, '='}, {{31, 0}, '='}}, {30, 0});
+    const std::string before = document.Sheet().Bytes();
+    ASSERT_TRUE(document.Move({11, 12}, {10, 10}, {10, 11}));
+    EXPECT_EQ(document.History().UndoSteps(), 1u);
+    EXPECT_EQ(document.Sheet().At({10, 11}), '$');
+    EXPECT_EQ(document.Sheet().At({11, 13}), '=');
+    EXPECT_EQ(document.Sheet().At({10, 10}), '.');
+    EXPECT_EQ(document.Sheet().At({11, 12}), '.');
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Sheet().Bytes(), before);
+}
+
 TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
 {
     std::string symbols;
@@ -113,7 +129,7 @@ TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
         for (int edit = 0; edit < 150; ++edit) {
             const char symbol = symbols[static_cast<size_t>(any(static_cast<int>(symbols.size())))];
             bool changed = false;
-            switch (any(6)) {
+            switch (any(7)) {
             case 0: {
                 std::vector<StageCellAt> stroke;
                 for (int n = any(8) + 1; n > 0; --n) stroke.push_back(cell());
@@ -126,6 +142,7 @@ TEST(StageDocument, UndoingEveryStepGivesTheFirstStageBackAndRedoingTheLast)
             case 4:
                 changed = document.SetProperties({std::string(1, symbol) + "name", any(5) - 1, any(5) - 1});
                 break;
+            case 5: changed = document.Move(cell(), cell(), cell()); break;
             default: changed = document.Erase(std::vector<StageCellAt>{cell()}); break;
             }
             steps += changed ? 1 : 0;

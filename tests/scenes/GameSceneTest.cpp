@@ -165,9 +165,9 @@ TEST(GameSceneTest, SwitchingAHundredTimesFreesEverythingOnce)
     fixture.fake.keyboard.ReleaseAll();
     EXPECT_EQ(switches, 200);
     EXPECT_STREQ(fixture.frame->SceneManager().Current()->TraceName(), "title");
-    // A hundred stages and a hundred and one titles (nine pictures each); the last title's
+    // A hundred stages and a hundred and one titles (ten pictures each, the plates' labels among them); the last title's
     // click and music are all that is left.
-    EXPECT_EQ(fixture.fake.device.TexturesLoaded(), 100 * 38 + 101 * 9);
+    EXPECT_EQ(fixture.fake.device.TexturesLoaded(), 100 * 38 + 101 * 10);
     EXPECT_EQ(fixture.fake.audio.BuffersAlive(), 2);
 }
 

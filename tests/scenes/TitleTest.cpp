@@ -131,7 +131,7 @@ TEST(TitleTest, EnterHeldAtTheStartBeginsTheStageOnTheFirstUpdateWithOneClick)
     TitleFixture fixture;
     fixture.fake.keyboard.Hold({platform::VK_RETURN});
     fixture.frame->Start(CreateScene);
-    EXPECT_EQ(fixture.device.alive, 9);
+    EXPECT_EQ(fixture.device.alive, 10); // its pictures and the plates' labels (no lettering in the stand-ins)
     EXPECT_EQ(fixture.fake.audio.BuffersAlive(), 2);
 
     fixture.frame->RunFrame();
@@ -148,7 +148,7 @@ TEST(TitleTest, EnterHeldAtTheStartBeginsTheStageOnTheFirstUpdateWithOneClick)
     for (const auto& op : ops) clicks += op.file == "タイトルクリック.wav" ? 1 : 0;
     EXPECT_EQ(clicks, 1);
     // Every picture and sound of the title is gone; only the stage's are left.
-    EXPECT_EQ(fixture.device.alive, fixture.device.loaded - 9);
+    EXPECT_EQ(fixture.device.alive, fixture.device.loaded - 10);
     EXPECT_EQ(fixture.fake.audio.BuffersAlive(), fixture.fake.audio.BuffersCreated() - 2);
 
     // M on the stage brings a fresh title.
@@ -157,7 +157,7 @@ TEST(TitleTest, EnterHeldAtTheStartBeginsTheStageOnTheFirstUpdateWithOneClick)
     const auto* title = dynamic_cast<const CTitle*>(fixture.frame->SceneManager().Current());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GuideAlpha(), 200);
-    EXPECT_EQ(fixture.device.alive, 9);
+    EXPECT_EQ(fixture.device.alive, 10);
 
     fixture.frame.reset();
     EXPECT_EQ(fixture.device.alive, 0);
@@ -170,7 +170,7 @@ TEST(TitleTest, WithoutEnterItStaysAndFreesEverythingOnceWhenReleased)
     auto title = fixture.MakeTitle();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(FakePlatform::Step(*title), SCENE_NONE);
     title->Release();
-    EXPECT_EQ(fixture.device.loaded, 9);
+    EXPECT_EQ(fixture.device.loaded, 10);
     EXPECT_EQ(fixture.device.alive, 0);
     EXPECT_EQ(fixture.fake.audio.BuffersAlive(), 0);
     const auto ops = fixture.fake.audio.Operations();

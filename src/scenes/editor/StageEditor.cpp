@@ -765,5 +765,7 @@ void CStageEditor::WriteTrace(CTraceWriter& trace) const
     trace.Field("proof", session.ProofState());
     trace.Field("steps", static_cast<int>(session.document.History().UndoSteps()));
     trace.Field("name", session.document.Sheet().Properties().name);
+    static constexpr const char* kPanels[] = {"none", "help", "properties", "problems", "leave", "recover"};
+    trace.Field("panel", kPanels[static_cast<int>(mPanel)]);
     trace.EndObject();
 }
