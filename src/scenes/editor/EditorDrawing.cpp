@@ -31,7 +31,9 @@ using screencolours::kWhite;
 
 constexpr float kBarTop = CEditorView::kHeight;
 constexpr float kBarHeight = 720.0f - CEditorView::kHeight;
-constexpr platform::Color kSky = 0xFF2B3A55;
+constexpr platform::Color kSky = 0xFF1F2A40;
+constexpr platform::Color kStageSky = 0xFF34476A;
+constexpr platform::Color kStarYellow = 0xFFFFFF00; // the stars glow yellow, as in the stage
 constexpr platform::Color kGridLine = 0x30FFFFFF;
 constexpr platform::Color kCursorColour = 0xFFFFD54F;
 constexpr platform::Color kSelectionColour = 0xFF7FE3FF;
@@ -104,7 +106,7 @@ void CStageEditor::DrawStage(platform::Sprite* sprite, platform::Device* device)
         mpMap->Update(camera);
         mpMap->DrawBackdrop(sprite);
         mpMap->DrawTiles(sprite);
-        DrawObjects(sprite);
+        DrawObjects(sprite, device);
         return;
     }
     DrawBox(sprite, 0.0f, 0.0f, CEditorView::kWidth, CEditorView::kHeight, kSky);
@@ -114,6 +116,9 @@ void CStageEditor::DrawStage(platform::Sprite* sprite, platform::Device* device)
     if (picture == nullptr) return;
     const float scale = view.CellPixels() / static_cast<float>(overview.PixelsPerCell());
     const platform::Vec2 corner = view.ToScreen({0.0f, 0.0f});
+    // The stage's own sky a shade lighter than what lies beyond its edges.
+    const platform::Vec2 end = view.ToScreen({kStageWidth, kStageHeight});
+    DrawBox(sprite, corner.x, corner.y, end.x - corner.x, end.y - corner.y, kStageSky);
     DrawSprite(sprite, picture, platform::Rect{0, 0, picture->Width(), picture->Height()}, {}, Place(corner.x, corner.y, scale),
                kWhite);
     // The hero's start, as a mark the size of a cell.
@@ -123,7 +128,7 @@ void CStageEditor::DrawStage(platform::Sprite* sprite, platform::Device* device)
 
 // The enemies and items where the game puts them as the stage begins, in their first pictures;
 // the hero at its start; the goal's star on its marker.
-void CStageEditor::DrawObjects(platform::Sprite* sprite)
+void CStageEditor::DrawObjects(platform::Sprite* sprite, platform::Device* device)
 {
     const CEditorView& view = mpSession->view;
     const CStageSheet& sheet = mpSession->document.Sheet();
@@ -155,11 +160,13 @@ void CStageEditor::DrawObjects(platform::Sprite* sprite)
                 DrawSprite(sprite, mpSlime, platform::Rect{0, 0, 40, 40}, {20.0f, 20.0f, 0.0f}, Place(at.x, at.y), kWhite);
                 break;
             case '*':
-                DrawSprite(sprite, mpStar, platform::Rect{0, 0, 40, 40}, {}, Place(at.x, at.y), 0xFFFFFF40);
+            case '$': {
+                BeginBlendPass(sprite, device, kGlowPass);
+                DrawSprite(sprite, mpStar, platform::Rect{0, 0, 40, 40}, {}, Place(at.x, at.y, symbol == '$' ? 2.0f : 1.0f),
+                           kStarYellow);
+                EndBlendPass(sprite, device);
                 break;
-            case '$':
-                DrawSprite(sprite, mpStar, platform::Rect{0, 0, 40, 40}, {}, Place(at.x, at.y, 2.0f), 0xFFFFFF40);
-                break;
+            }
             case '+':
                 DrawSprite(sprite, mpHeart, platform::Rect{0, 0, 60, 60}, {30.0f, 30.0f, 0.0f},
                            Place(at.x + kCellSize, at.y + kCellSize), kWhite);
@@ -198,8 +205,11 @@ void CStageEditor::DrawMarks(platform::Sprite* sprite)
     if (session.selection) outline(session.selection->corner, session.selection->other, kSelectionColour);
     if (session.anchor) outline(*session.anchor, session.cursor, kSelectionColour);
     if (mPointerAnchor) outline(*mPointerAnchor, session.cursor, kSelectionColour);
+    // However small the cells, the cursor stays big enough to find.
     const platform::Vec2 at = view.CellTopLeft(session.cursor);
-    DrawFrameBox(sprite, at.x - 1.0f, at.y - 1.0f, cell + 2.0f, cell + 2.0f, 3.0f, kCursorColour);
+    const float side = std::max(cell + 2.0f, 12.0f);
+    const float grow = (side - cell) / 2.0f;
+    DrawFrameBox(sprite, at.x - grow, at.y - grow, side, side, cell >= 10.0f ? 3.0f : 2.0f, kCursorColour);
 }
 
 // One brush's picture in a square of `size` pixels.
@@ -302,7 +312,8 @@ void CStageEditor::DrawPanel(platform::Sprite* sprite)
                  {"+ -  ZOOM   WHEEL  SCROLL   CTRL+WHEEL  ZOOM   MIDDLE BUTTON  DRAG", kWhite},
                  {"ENTER  PLAY FROM THE START (A PROOF)   P  PLAY FROM THE CURSOR", kWhite},
                  {"TAB  NAME, TUNE, LOOK   K  CHECK THE STAGE   CTRL+S SAVE   CTRL+N NEW", kWhite},
-                 {"ESC  BACK TO THE TITLE   CONTROLLER: D-PAD, B PAINT, RB ERASE, LB BRUSH, START PLAY", kWhite}};
+                 {"ESC  BACK TO THE TITLE", kWhite},
+                 {"CONTROLLER  D-PAD MOVE   B PAINT   RB ERASE   LB BRUSH   START PLAY", kWhite}};
         break;
     case Panel::Properties: {
         title = "THE STAGE";

@@ -76,7 +76,7 @@ private:
 
     // Drawing (EditorDrawing.cpp).
     void DrawStage(platform::Sprite* sprite, platform::Device* device);
-    void DrawObjects(platform::Sprite* sprite);
+    void DrawObjects(platform::Sprite* sprite, platform::Device* device);
     void DrawMarks(platform::Sprite* sprite);
     void DrawBar(platform::Sprite* sprite);
     void DrawPanel(platform::Sprite* sprite);
