@@ -38,8 +38,9 @@ public:
     virtual std::unique_ptr<Texture> LoadTexture(const std::string& path, std::string& error) = 0;
     // A picture made as the game runs from `width` x `height` ARGB pixels, row after row, drawn
     // without smoothing (each pixel a sharp square however large it is drawn); null when the
-    // device cannot make it or the budget has no room. `Update` puts new pixels of the same size
-    // into a picture this device made; false when it cannot.
+    // device cannot make it or the budget has no room. Made wholly opaque, it draws without
+    // blending (and so must stay: `Update` keeps what it was made as). `Update` puts new pixels
+    // of the same size into a picture this device made; false when it cannot.
     virtual std::unique_ptr<Texture> MakeTexture(int /*width*/, int /*height*/, std::span<const uint32_t> /*argb*/)
     {
         return nullptr;

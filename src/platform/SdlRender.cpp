@@ -224,7 +224,9 @@ std::unique_ptr<Texture> SdlDevice::MakeTexture(int width, int height, std::span
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    auto made = std::make_unique<SdlTexture>(texture, nullptr, width, height, nullptr, false, mPictures.Take(width, height));
+    // A picture without a clear pixel draws without blending, as a loaded one does.
+    const bool opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t pixel) { return (pixel >> 24) == 0xFF; });
+    auto made = std::make_unique<SdlTexture>(texture, nullptr, width, height, nullptr, opaque, mPictures.Take(width, height));
     if (!UpdateTexture(*made, argb)) return nullptr;
     return made;
 }

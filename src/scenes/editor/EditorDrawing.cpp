@@ -32,9 +32,7 @@ using screencolours::kWhite;
 constexpr float kBarTop = CEditorView::kHeight;
 constexpr float kBarHeight = 720.0f - CEditorView::kHeight;
 constexpr platform::Color kSky = 0xFF1F2A40;
-constexpr platform::Color kStageSky = 0xFF34476A;
 constexpr platform::Color kStarYellow = 0xFFFFFF00; // the stars glow yellow, as in the stage
-constexpr platform::Color kGridLine = 0x30FFFFFF;
 constexpr platform::Color kCursorColour = 0xFFFFD54F;
 constexpr platform::Color kSelectionColour = 0xFF7FE3FF;
 constexpr platform::Color kEnemyWallTint = 0x70FF4040;
@@ -91,7 +89,7 @@ void CStageEditor::RefreshMap()
 void CStageEditor::Draw(platform::Sprite* sprite, platform::Device* device)
 {
     DrawStage(sprite, device);
-    DrawMarks(sprite);
+    DrawMarks(sprite, device);
     DrawBar(sprite);
     DrawPanel(sprite);
 }
@@ -109,16 +107,18 @@ void CStageEditor::DrawStage(platform::Sprite* sprite, platform::Device* device)
         DrawObjects(sprite, device);
         return;
     }
-    DrawBox(sprite, 0.0f, 0.0f, CEditorView::kWidth, CEditorView::kHeight, kSky);
     CStageOverview& overview = view.Zoom() == CEditorView::kZooms - 1 ? mWholeOverview : mCloseOverview;
     const platform::Texture* picture =
         device != nullptr ? overview.Picture(*device, mpSession->document.Sheet(), mpSession->revision) : nullptr;
     if (picture == nullptr) return;
     const float scale = view.CellPixels() / static_cast<float>(overview.PixelsPerCell());
     const platform::Vec2 corner = view.ToScreen({0.0f, 0.0f});
-    // The stage's own sky a shade lighter than what lies beyond its edges.
+    // Beyond the stage's edges (above and below it when it is lower than the view) a darker sky;
+    // the stage's own is in its picture, which covers the rest without blending.
     const platform::Vec2 end = view.ToScreen({kStageWidth, kStageHeight});
-    DrawBox(sprite, corner.x, corner.y, end.x - corner.x, end.y - corner.y, kStageSky);
+    if (corner.y > 0.0f) DrawBox(sprite, 0.0f, 0.0f, CEditorView::kWidth, corner.y, kSky);
+    if (end.y < CEditorView::kHeight) DrawBox(sprite, 0.0f, end.y, CEditorView::kWidth, CEditorView::kHeight - end.y, kSky);
+    if (end.x < CEditorView::kWidth) DrawBox(sprite, end.x, 0.0f, CEditorView::kWidth - end.x, CEditorView::kHeight, kSky);
     DrawSprite(sprite, picture, platform::Rect{0, 0, picture->Width(), picture->Height()}, {}, Place(corner.x, corner.y, scale),
                kWhite);
     // The hero's start, as a mark the size of a cell.
@@ -182,17 +182,14 @@ void CStageEditor::DrawObjects(platform::Sprite* sprite, platform::Device* devic
 }
 
 // The grid, the selection, a rectangle being drawn and the cursor.
-void CStageEditor::DrawMarks(platform::Sprite* sprite)
+void CStageEditor::DrawMarks(platform::Sprite* sprite, platform::Device* device)
 {
     const CEditorSession& session = *mpSession;
     const CEditorView& view = session.view;
     const float cell = view.CellPixels();
-    if (cell >= 10.0f) {
-        const platform::Vec2 first = view.CellTopLeft({0, 0});
-        const float startX = first.x + std::ceil(-first.x / cell) * cell;
-        for (float x = startX; x < CEditorView::kWidth; x += cell) DrawBox(sprite, std::floor(x), 0.0f, 1.0f, CEditorView::kHeight, kGridLine);
-        const float startY = first.y + std::ceil(-first.y / cell) * cell;
-        for (float y = startY; y < CEditorView::kHeight; y += cell) DrawBox(sprite, 0.0f, std::floor(y), CEditorView::kWidth, 1.0f, kGridLine);
+    if (view.Zoom() == 0 && session.gridShown) {
+        mGrid.Draw(sprite, device, view.Origin(), static_cast<int>(kCellSize), static_cast<int>(CEditorView::kWidth),
+                   static_cast<int>(CEditorView::kHeight));
     }
     auto outline = [&](StageCellAt a, StageCellAt b, platform::Color color) {
         const StageCellAt top{std::min(a.row, b.row), std::min(a.column, b.column)};
@@ -252,7 +249,7 @@ void CStageEditor::DrawSymbol(platform::Sprite* sprite, char symbol, float left,
 void CStageEditor::DrawBar(platform::Sprite* sprite)
 {
     const CEditorSession& session = *mpSession;
-    DrawBox(sprite, 0.0f, kBarTop, 1280.0f, kBarHeight, 0xF0141024);
+    DrawBox(sprite, 0.0f, kBarTop, 1280.0f, kBarHeight, 0xFF141024);
     constexpr float kIcon = 30.0f;
     constexpr float kPitch = 36.0f;
     constexpr float kGroupGap = 10.0f;
@@ -309,7 +306,7 @@ void CStageEditor::DrawPanel(platform::Sprite* sprite)
                  {"1-9 0  CHOOSE A BRUSH (AGAIN: THE NEXT OF ITS GROUP)   PAGE UP/DOWN", kWhite},
                  {"CTRL+Z UNDO   CTRL+Y REDO   CTRL+C COPY   CTRL+X CUT   CTRL+V PASTE   M MOVE", kWhite},
                  {"DELETE  ERASE THE SELECTION OR THE CELL", kWhite},
-                 {"+ -  ZOOM   WHEEL  SCROLL   CTRL+WHEEL  ZOOM   MIDDLE BUTTON  DRAG", kWhite},
+                 {"+ -  ZOOM   WHEEL  SCROLL   CTRL+WHEEL  ZOOM   MIDDLE BUTTON  DRAG   G  GRID", kWhite},
                  {"ENTER  PLAY FROM THE START (A PROOF)   P  PLAY FROM THE CURSOR", kWhite},
                  {"TAB  NAME, TUNE, LOOK   K  CHECK THE STAGE   CTRL+S SAVE   CTRL+N NEW", kWhite},
                  {"ESC  BACK TO THE TITLE", kWhite},

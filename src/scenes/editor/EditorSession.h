@@ -42,6 +42,8 @@ public:
     std::optional<CellRange> selection;
     SheetClip clip;
     long recoveredRevision = -1; // the revision the recovery file holds
+    // The grid over the stage at the nearest zoom (G); the farther zooms always show theirs.
+    bool gridShown = false;
 
     bool Unsaved() const { return document.Sheet().Bytes() != savedBytes; }
     bool Proved() const { return !proofText.empty() && provedBytes == document.Sheet().Bytes(); }

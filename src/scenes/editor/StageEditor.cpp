@@ -185,6 +185,7 @@ void CStageEditor::Release()
     mpMap->ReleaseTextures();
     mCloseOverview.Release();
     mWholeOverview.Release();
+    mGrid.Release();
     mResources.ReleaseAll();
 }
 
@@ -307,6 +308,7 @@ SceneId CStageEditor::UpdateCommands()
     if (Pressed(EditorLetter('R'))) session.tool = Tool::Select;
     if (Pressed(EditorLetter('I'))) session.tool = Tool::Pick;
     if (Pressed(EditorLetter('M'))) MoveSelection();
+    if (Pressed(EditorLetter('G'))) session.gridShown = !session.gridShown;
     if (Pressed(platform::EK_DELETE) || Pressed(platform::EK_BACKSPACE)) EraseSelectionOrCursor();
     for (int digit = 0; digit <= 9; ++digit) {
         if (Pressed(EditorDigit(digit))) ChooseGroup(digit);

@@ -8,6 +8,7 @@
 #include "app/MenuKeys.h"
 #include "app/ResourceHolder.h"
 #include "scenes/editor/EditorSession.h"
+#include "scenes/editor/GridPicture.h"
 #include "scenes/editor/StageOverview.h"
 
 class CMap;
@@ -77,7 +78,7 @@ private:
     // Drawing (EditorDrawing.cpp).
     void DrawStage(platform::Sprite* sprite, platform::Device* device);
     void DrawObjects(platform::Sprite* sprite, platform::Device* device);
-    void DrawMarks(platform::Sprite* sprite);
+    void DrawMarks(platform::Sprite* sprite, platform::Device* device);
     void DrawBar(platform::Sprite* sprite);
     void DrawPanel(platform::Sprite* sprite);
     void DrawSymbol(platform::Sprite* sprite, char symbol, float left, float top, float size);
@@ -92,6 +93,7 @@ private:
     long mMapRevision = -1;
     editor::CStageOverview mCloseOverview{10};
     editor::CStageOverview mWholeOverview{4};
+    editor::CGridPicture mGrid;
     CResourceHolder mResources;
 
     CMenuKeys mKeys;

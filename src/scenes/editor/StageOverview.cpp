@@ -1,5 +1,6 @@
 #include "scenes/editor/StageOverview.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/Geometry.h"
@@ -19,6 +20,9 @@ constexpr uint32_t kEnemyWall = 0x90FF5A5A;
 constexpr uint32_t kGoal = 0xFFFFD54F;
 constexpr uint32_t kGoalArea = 0x80FFD54F;
 constexpr uint32_t kSign = 0xFFD9A566;
+constexpr uint32_t kGridPixel = 0x30FFFFFF;
+// Pictures with cells this large carry the grid (the whole stage's does not).
+constexpr int kGridFrom = 8;
 
 // A round blob of `colour` filling `share` of the cell about its middle.
 uint32_t Blob(uint32_t colour, int size, int x, int y, float share)
@@ -62,18 +66,40 @@ uint32_t OverviewPixel(char symbol, int size, int x, int y)
     }
 }
 
+// `over` laid on `under` by its alpha: the picture is opaque, so it draws without blending.
+uint32_t Over(uint32_t over, uint32_t under)
+{
+    const uint32_t alpha = over >> 24;
+    auto channel = [&](int shift) {
+        const uint32_t a = (over >> shift) & 0xFF;
+        const uint32_t b = (under >> shift) & 0xFF;
+        return ((a * alpha + b * (255 - alpha)) / 255) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
 void CStageOverview::Paint(const CStageSheet& sheet)
 {
     const int size = mPixelsPerCell;
     const int width = kMapCols * size;
-    mPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(kMapRows * size), 0u);
+    const uint32_t grid = Over(kGridPixel, kStageSky);
+    mPixels.assign(static_cast<size_t>(width) * static_cast<size_t>(kMapRows * size), kStageSky);
     for (int row = 0; row < kMapRows; ++row) {
         for (int column = 0; column < kMapCols; ++column) {
             const char symbol = sheet.At({row, column});
-            if (symbol == CStageSheet::kEmpty) continue;
+            if (symbol == CStageSheet::kEmpty) {
+                // The grid, where nothing covers it: a cell's top and left edge, faintly.
+                if (size < kGridFrom) continue;
+                for (int y = 0; y < size; ++y) {
+                    uint32_t* line = &mPixels[static_cast<size_t>((row * size + y) * width + column * size)];
+                    if (y == 0) std::fill(line, line + size, grid);
+                    else line[0] = grid;
+                }
+                continue;
+            }
             for (int y = 0; y < size; ++y) {
                 uint32_t* line = &mPixels[static_cast<size_t>((row * size + y) * width + column * size)];
-                for (int x = 0; x < size; ++x) line[x] = OverviewPixel(symbol, size, x, y);
+                for (int x = 0; x < size; ++x) line[x] = Over(OverviewPixel(symbol, size, x, y), kStageSky);
             }
         }
     }

@@ -32,5 +32,7 @@ private:
 // The colour of pixel (x, y) of a cell holding `symbol`, drawn `size` pixels square; 0 (clear)
 // where it shows the sky.
 uint32_t OverviewPixel(char symbol, int size, int x, int y);
+// The stage's sky in the overview, under every cell.
+inline constexpr uint32_t kStageSky = 0xFF34476A;
 
 } // namespace editor
