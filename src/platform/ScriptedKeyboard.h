@@ -21,9 +21,13 @@ public:
         ReleaseAll();
         for (int k : keys) Press(k);
     }
+    // The mouse as a test moves it (none until it is set).
+    PointerState Pointer() const override { return mPointer; }
+    void SetPointer(const PointerState& pointer) { mPointer = pointer; }
 
 private:
     std::bitset<256> mDown;
+    PointerState mPointer;
 };
 
 } // namespace platform
