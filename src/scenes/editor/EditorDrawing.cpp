@@ -271,22 +271,37 @@ void CStageEditor::DrawBar(platform::Sprite* sprite)
     Text(sprite, tool + ": " + CellName(session.brush), x + 16.0f, kBarTop + 20.0f, typescale::kCaption, kWhite);
 
     const CStageSheet& sheet = session.document.Sheet();
-    std::string status = "COL " + std::to_string(session.cursor.column) + "  ROW " + std::to_string(session.cursor.row) +
-                         "   " + CellName(sheet.At(session.cursor));
-    if (session.cursor == sheet.Start()) status += " + HERO'S START";
-    status += "   " + (sheet.Properties().name.empty() ? std::string("(NO NAME)") : sheet.Properties().name);
-    const float statusY = kBarTop + 52.0f;
-    float pen = 12.0f + Text(sprite, status, 12.0f, statusY, typescale::kCaption, kWhite);
-    if (session.Unsaved()) pen += 16.0f + Text(sprite, "UNSAVED", pen + 16.0f, statusY, typescale::kCaption, kHudGold);
-    const std::string proof = session.Proved() ? "PROVED" : session.proofText.empty() ? "NOT PROVED" : "PROOF STALE";
-    Text(sprite, proof, pen + 16.0f, statusY, typescale::kCaption, session.Proved() ? kGreen : kRed);
+    // The status line: where the cursor is and what it holds, the stage's name, whether it is saved
+    // and proved, and what is wrong with it; lettered smaller when a long name needs the room.
+    std::string where = "COL " + std::to_string(session.cursor.column) + "  ROW " + std::to_string(session.cursor.row) +
+                        "   " + CellName(sheet.At(session.cursor));
+    if (session.cursor == sheet.Start()) where += " + HERO'S START";
+    where += "   " + (sheet.Properties().name.empty() ? std::string("(NO NAME)") : sheet.Properties().name);
+    std::vector<std::pair<std::string, platform::Color>> parts{{where, kWhite}};
+    if (session.Unsaved()) parts.push_back({"UNSAVED", kHudGold});
+    parts.push_back({session.Proved() ? "PROVED" : session.proofText.empty() ? "NOT PROVED" : "PROOF STALE",
+                     session.Proved() ? kGreen : kRed});
+    if (const int problems = ProblemCount(); problems > 0) {
+        parts.push_back({std::to_string(problems) + (problems == 1 ? " PROBLEM (K)" : " PROBLEMS (K)"), kRed});
+    }
     const std::string help = "F1 KEYS";
-    Text(sprite, help, 1268.0f - TextLineWidth(help, TextScale(typescale::kCaption)), statusY, typescale::kCaption, kHudGold);
+    const float statusY = kBarTop + 52.0f;
+    const float helpLeft = 1268.0f - TextLineWidth(help, TextScale(typescale::kCaption));
+    constexpr float kGap = 16.0f;
+    float width = 0.0f;
+    for (const auto& [text, colour] : parts) width += TextLineWidth(text, TextScale(typescale::kCaption)) + kGap;
+    const float room = helpLeft - 12.0f - kGap;
+    const float scale = TextScale(typescale::FittedSize(typescale::kCaption, width, room));
+    float pen = 12.0f;
+    for (const auto& [text, colour] : parts) {
+        pen += DrawTextLine(sprite, mpFont, text, pen, statusY, scale, colour) + kGap * scale / TextScale(typescale::kCaption);
+    }
+    Text(sprite, help, helpLeft, statusY, typescale::kCaption, kHudGold);
 
     if (mMessageFrames > 0 && !mMessage.empty()) {
-        const float width = TextLineWidth(mMessage, TextScale(typescale::kBody)) + 32.0f;
-        DrawBox(sprite, (1280.0f - width) / 2.0f, 12.0f, width, 40.0f, kPanel);
-        Text(sprite, mMessage, (1280.0f - width) / 2.0f + 16.0f, 18.0f, typescale::kBody, kWhite);
+        const float messageWidth = TextLineWidth(mMessage, TextScale(typescale::kBody)) + 32.0f;
+        DrawBox(sprite, (1280.0f - messageWidth) / 2.0f, 12.0f, messageWidth, 40.0f, kPanel);
+        Text(sprite, mMessage, (1280.0f - messageWidth) / 2.0f + 16.0f, 18.0f, typescale::kBody, kWhite);
     }
 }
 

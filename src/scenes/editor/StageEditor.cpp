@@ -297,7 +297,6 @@ SceneId CStageEditor::UpdateCommands()
     if (Pressed(EditorLetter('K'))) {
         mPanel = Panel::Problems;
         mPanelRow = 0;
-        mProblemsRevision = -1;
         return SCENE_NONE;
     }
     if (KeyOrGameKey(platform::EK_ENTER, platform::VK_RETURN)) return PlayFrom(false);
@@ -568,11 +567,14 @@ void CStageEditor::Save()
     session.savedBytes = session.document.Sheet().Bytes();
     DropRecovery();
     session.recoveredRevision = session.revision;
+    const int problems = ProblemCount();
     // The title lists the stage as saved.
     std::vector<StageDescription> stages2 = GameStages();
     for (auto& stage : PlayerStages(stages)) stages2.push_back(std::move(stage));
     mpFrame->SetStages(std::move(stages2));
-    Say("SAVED AS " + session.folder.filename().string());
+    // Saved whatever is wrong with it, so that nothing is lost; the game will say what it refuses.
+    Say("SAVED AS " + session.folder.filename().string() +
+        (problems > 0 ? ", WITH " + std::to_string(problems) + (problems == 1 ? " PROBLEM (K)" : " PROBLEMS (K)") : ""));
 }
 
 SceneId CStageEditor::PlayFrom(bool fromCursor)
@@ -721,7 +723,13 @@ void CStageEditor::UpdateProperties()
 }
 
 // What is wrong with the stage, one line a problem; Enter takes the cursor to its cell.
-void CStageEditor::UpdateProblems()
+int CStageEditor::ProblemCount()
+{
+    RefreshProblems();
+    return static_cast<int>(mProblemLines.size());
+}
+
+void CStageEditor::RefreshProblems()
 {
     CEditorSession& session = *mpSession;
     if (mProblemsRevision != session.revision) {
@@ -732,8 +740,14 @@ void CStageEditor::UpdateProblems()
             mProblemCells.push_back(problem.start ? session.document.Sheet().Start() : StageCellAt{problem.row, problem.column});
         }
         mProblemsRevision = session.revision;
-        mPanelRow = std::min(mPanelRow, std::max(0, static_cast<int>(mProblemLines.size()) - 1));
     }
+}
+
+void CStageEditor::UpdateProblems()
+{
+    CEditorSession& session = *mpSession;
+    RefreshProblems();
+    mPanelRow = std::min(mPanelRow, std::max(0, static_cast<int>(mProblemLines.size()) - 1));
     if (Pressed(EditorLetter('K')) || Pressed(platform::VK_ESCAPE)) {
         mPanel = Panel::None;
         return;

@@ -74,6 +74,9 @@ private:
     std::filesystem::path RecoveryFile() const;
     void UpdateProperties();
     void UpdateProblems();
+    // What is wrong with the stage, checked again only after a change.
+    void RefreshProblems();
+    int ProblemCount();
 
     // Drawing (EditorDrawing.cpp).
     void DrawStage(platform::Sprite* sprite, platform::Device* device);
