@@ -330,10 +330,13 @@ void CStageEditor::DrawPanel(platform::Sprite* sprite)
     case Panel::Properties: {
         title = "THE STAGE";
         const StageProperties& properties = mpSession->document.Sheet().Properties();
+        const StageCellAt start = mpSession->document.Sheet().Start();
         const std::string names[] = {"NAME  " + mNameTyped + (mFrames / 20 % 2 == 0 ? "_" : " "),
                                      "TUNE  < " + std::to_string(properties.tune) + " >",
-                                     "LOOK  < " + std::to_string(properties.look) + " >"};
-        for (int i = 0; i < 3; ++i) lines.push_back({names[i], i == mPanelRow ? kHudGold : kWhite});
+                                     "LOOK  < " + std::to_string(properties.look) + " >",
+                                     "START  COL " + std::to_string(start.column) + " ROW " + std::to_string(start.row) +
+                                         "   (SPACE: AT THE CURSOR)"};
+        for (int i = 0; i < 4; ++i) lines.push_back({names[i], i == mPanelRow ? kHudGold : kWhite});
         lines.push_back({"UP/DOWN CHOOSE   TYPE THE NAME   LEFT/RIGHT CHANGE   TAB CLOSE", kWhite});
         break;
     }

@@ -683,7 +683,7 @@ void CStageEditor::UpdateProperties()
         mPanel = Panel::None;
         return;
     }
-    constexpr int kRows = 3;
+    constexpr int kRows = 4;
     if (KeyOrGameKey(platform::EK_UP, platform::VK_UP)) mPanelRow = (mPanelRow + kRows - 1) % kRows;
     if (KeyOrGameKey(platform::EK_DOWN, platform::VK_DOWN)) mPanelRow = (mPanelRow + 1) % kRows;
     StageProperties properties = session.document.Sheet().Properties();
@@ -710,6 +710,15 @@ void CStageEditor::UpdateProperties()
         properties.tune = (properties.tune - 1 + change + files::kStageTuneCount) % files::kStageTuneCount + 1;
     } else if (mPanelRow == 2 && change != 0) {
         properties.look = (properties.look - 1 + change + files::kStageLookCount) % files::kStageLookCount + 1;
+    } else if (mPanelRow == 3 && KeyOrGameKey(platform::EK_SPACE, platform::VK_SPACE)) {
+        // The start where the cursor is: a step of its own, as the start brush makes.
+        if (session.document.SetStart(session.cursor)) {
+            Changed();
+            mPropertiesStepped = false;
+        } else {
+            Say("THE HERO CANNOT START INSIDE A TILE");
+        }
+        return;
     }
     // The sheet keeps the name as the game shows it; an unchanged name is no step.
     CStageSheet shown;
