@@ -38,17 +38,9 @@ namespace fs = std::filesystem;
 constexpr int kGoalColumn = 45;
 const std::string kFlatDescription = "@name = FLAT\n";
 
-struct Answer {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Answer RunIn(const TempDir& dir, const std::string& command)
+ProcessAnswer RunIn(const TempDir& dir, const std::string& command)
 {
-    const std::string out = (dir.Path() / "stdout.txt").string();
-    const ProcessResult result = RunCommand(command + " > " + out);
-    return {result.exitCode, ReadFile(out), result.err};
+    return RunWithOutput(dir.Path().string(), command);
 }
 
 size_t Lines(const std::string& text)
@@ -84,7 +76,7 @@ void ProveByWalking(const fs::path& folder)
 
 std::string Check(const TempDir& dir, const fs::path& folder, int& status)
 {
-    const Answer check = RunIn(dir, kStageTool + " --check " + folder.string());
+    const ProcessAnswer check = RunIn(dir, kStageTool + " --check " + folder.string());
     status = check.exitCode;
     EXPECT_EQ(Lines(check.err), check.exitCode == 0 ? 0u : 1u) << check.err;
     return check.exitCode == 0 ? check.out : check.err;
@@ -122,13 +114,13 @@ TEST(StageProofTest, AProofReplaysFromTheTitleToTheGoalAndChecksGood)
     const std::string home = "HOME=" + dir.Path().string() + " XDG_DATA_HOME=" + (dir.Path() / "data").string() +
                              " XDG_CONFIG_HOME=" + (dir.Path() / "config").string() +
                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
-    const Answer replay = RunIn(dir, home + ZEM_GAME + " --windowed --replay " + (folder / "proof.keys").string());
+    const ProcessAnswer replay = RunIn(dir, home + ZEM_GAME + " --windowed --replay " + (folder / "proof.keys").string());
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     const std::string ended = "replay ended after frame " + std::to_string(run.Frames()) + " in the clear scene";
     EXPECT_NE(replay.out.find(ended), std::string::npos) << replay.out << "\nexpected: " << ended;
 
     // Another stage chosen is refused in one line; a run that goes on past its end changes nothing.
-    const Answer other = RunIn(dir, std::string(ZEM_HEADLESS) + " --dir " + ZEM_RUN_DIR + " --no-render " + stages +
+    const ProcessAnswer other = RunIn(dir, std::string(ZEM_HEADLESS) + " --dir " + ZEM_RUN_DIR + " --no-render " + stages +
                                         " --stage 1 --keys " + (folder / "proof.keys").string());
     EXPECT_EQ(other.exitCode, 2);
     EXPECT_EQ(Lines(other.err), 1u) << other.err;

@@ -17,18 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A command's exit status, standard output and standard error.
-struct Answer {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Answer RunIn(const TempDir& dir, const std::string& command)
+ProcessAnswer RunIn(const TempDir& dir, const std::string& command)
 {
-    const std::string out = (dir.Path() / "stdout.txt").string();
-    const ProcessResult result = RunCommand(command + " > " + out);
-    return {result.exitCode, ReadFile(out), result.err};
+    return RunWithOutput(dir.Path().string(), command);
 }
 
 std::string GameStageFolder(int stage)
@@ -42,7 +33,7 @@ TEST_P(SolvedGameStages, ReachTheResultFromTheTitleWithoutLosingAHeart)
 {
     TempDir dir;
     const std::string route = (dir.Path() / "route.keys").string();
-    const Answer solved = RunIn(dir, kStageTool + " --solve " + GameStageFolder(GetParam()) + " --out " + route);
+    const ProcessAnswer solved = RunIn(dir, kStageTool + " --solve " + GameStageFolder(GetParam()) + " --out " + route);
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
     EXPECT_EQ(solved.out.find("loses a heart"), std::string::npos) << solved.out;
     EXPECT_NE(solved.out.find("a route to the goal"), std::string::npos) << solved.out;
@@ -70,7 +61,7 @@ TEST(StageSolverTest, APlayersStageRouteReplaysAlikeInTheRunnerAndTheGame)
 {
     TempDir dir;
     const fs::path stage = PlayerStage(dir, "flat", TextStage("FLAT", {{0, 350}}, 45));
-    const Answer solved = RunIn(dir, kStageTool + " --solve " + stage.string());
+    const ProcessAnswer solved = RunIn(dir, kStageTool + " --solve " + stage.string());
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
     const fs::path route = stage / "solution.keys";
     ASSERT_TRUE(fs::exists(route));
@@ -83,7 +74,7 @@ TEST(StageSolverTest, APlayersStageRouteReplaysAlikeInTheRunnerAndTheGame)
     const std::string home = "HOME=" + dir.Path().string() + " XDG_DATA_HOME=" + (dir.Path() / "data").string() +
                              " XDG_CONFIG_HOME=" + (dir.Path() / "config").string() +
                              " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
-    const Answer replay = RunIn(dir, home + ZEM_GAME + " --windowed --replay " + route.string());
+    const ProcessAnswer replay = RunIn(dir, home + ZEM_GAME + " --windowed --replay " + route.string());
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     const std::string ended = "replay ended after frame " + std::to_string(run.Frames()) + " in the clear scene with score " +
                               std::to_string(static_cast<int>(run.Number(run.Frames(), "score")));
@@ -96,7 +87,7 @@ TEST(StageSolverTest, APitTooWideIsSaidWithTheFurthestColumn)
 {
     TempDir dir;
     const fs::path stage = PlayerStage(dir, "wide", TextStage("WIDE", {{0, 30}, {120, 350}}, 150));
-    const Answer solved = RunIn(dir, kStageTool + " --solve " + stage.string());
+    const ProcessAnswer solved = RunIn(dir, kStageTool + " --solve " + stage.string());
     EXPECT_EQ(solved.exitCode, 1);
     EXPECT_EQ(std::count(solved.err.begin(), solved.err.end(), '\n'), 1) << solved.err;
     const size_t at = solved.err.find("stuck at column ");

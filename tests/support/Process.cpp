@@ -26,3 +26,10 @@ std::string ReadFile(const std::string& path)
     out << in.rdbuf();
     return out.str();
 }
+
+ProcessAnswer RunWithOutput(const std::string& dir, const std::string& command)
+{
+    const std::string out = dir + "/stdout.txt";
+    const ProcessResult result = RunCommand(command + " > " + out);
+    return {result.exitCode, ReadFile(out), result.err};
+}

@@ -8,5 +8,14 @@ struct ProcessResult {
 };
 ProcessResult RunCommand(const std::string& command);
 
+// A command's exit status, standard output and standard error; its output goes through a file in
+// `dir`.
+struct ProcessAnswer {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+ProcessAnswer RunWithOutput(const std::string& dir, const std::string& command);
+
 // The whole content of a file ("" when it cannot be read).
 std::string ReadFile(const std::string& path);

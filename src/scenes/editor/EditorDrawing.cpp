@@ -148,17 +148,15 @@ void CStageEditor::DrawObjects(platform::Sprite* sprite, platform::Device* devic
             case 'G': DrawBox(sprite, at.x, at.y, kCellSize, kCellSize, 0xA0FFD54F); break;
             // An enemy starts centred on its cell's top-left corner.
             case 'w':
-                DrawSprite(sprite, mpWalker, platform::Rect{0, 1, 45, 76}, {22.5f, 37.5f, 0.0f}, Place(at.x, at.y), kWhite);
-                break;
             case 'j':
-                DrawSprite(sprite, mpJumper, platform::Rect{0, 0, 64, 80}, {32.0f, 40.0f, 0.0f}, Place(at.x, at.y), kWhite);
-                break;
             case 'f':
-                DrawSprite(sprite, mpFlyer, platform::Rect{0, 0, 64, 64}, {32.0f, 32.0f, 0.0f}, Place(at.x, at.y), kWhite);
+            case 's': {
+                const EnemyPicture enemy = EnemyPictureOf(symbol);
+                const platform::Vec3 centre{static_cast<float>(enemy.rect.right - enemy.rect.left) / 2.0f,
+                                            static_cast<float>(enemy.rect.bottom - enemy.rect.top) / 2.0f, 0.0f};
+                DrawSprite(sprite, enemy.texture, enemy.rect, centre, Place(at.x, at.y), kWhite);
                 break;
-            case 's':
-                DrawSprite(sprite, mpSlime, platform::Rect{0, 0, 40, 40}, {20.0f, 20.0f, 0.0f}, Place(at.x, at.y), kWhite);
-                break;
+            }
             case '*':
             case '$': {
                 BeginBlendPass(sprite, device, kGlowPass);
@@ -209,6 +207,17 @@ void CStageEditor::DrawMarks(platform::Sprite* sprite, platform::Device* device)
     DrawFrameBox(sprite, at.x - grow, at.y - grow, side, side, cell >= 10.0f ? 3.0f : 2.0f, kCursorColour);
 }
 
+// An enemy's first picture: the first cell of its kind's sheet.
+CStageEditor::EnemyPicture CStageEditor::EnemyPictureOf(char symbol) const
+{
+    switch (symbol) {
+    case 'w': return {mpWalker, platform::Rect{0, 1, 45, 76}};
+    case 'j': return {mpJumper, platform::Rect{0, 0, 64, 80}};
+    case 'f': return {mpFlyer, platform::Rect{0, 0, 64, 64}};
+    default: return {mpSlime, platform::Rect{0, 0, 40, 40}};
+    }
+}
+
 // One brush's picture in a square of `size` pixels.
 void CStageEditor::DrawSymbol(platform::Sprite* sprite, char symbol, float left, float top, float size)
 {
@@ -228,10 +237,18 @@ void CStageEditor::DrawSymbol(platform::Sprite* sprite, char symbol, float left,
                    kWhite);
         return;
     case 'g': DrawBox(sprite, left, top, size, size, kGoalAreaTint); return;
-    case 'w': DrawSprite(sprite, mpWalker, platform::Rect{0, 1, 45, 76}, corner, Place(left + size * 0.2f, top, size / 76.0f), kWhite); return;
-    case 'j': DrawSprite(sprite, mpJumper, platform::Rect{0, 0, 64, 80}, corner, Place(left + size * 0.1f, top, size / 80.0f), kWhite); return;
-    case 'f': DrawSprite(sprite, mpFlyer, platform::Rect{0, 0, 64, 64}, corner, Place(left, top, size / 64.0f), kWhite); return;
-    case 's': DrawSprite(sprite, mpSlime, platform::Rect{0, 0, 40, 40}, corner, Place(left, top, scale), kWhite); return;
+    case 'w':
+    case 'j':
+    case 'f':
+    case 's': {
+        // As tall as the square, in its middle.
+        const EnemyPicture enemy = EnemyPictureOf(symbol);
+        const auto width = static_cast<float>(enemy.rect.right - enemy.rect.left);
+        const auto height = static_cast<float>(enemy.rect.bottom - enemy.rect.top);
+        const float fit = size / height;
+        DrawSprite(sprite, enemy.texture, enemy.rect, corner, Place(left + (size - width * fit) / 2.0f, top, fit), kWhite);
+        return;
+    }
     case '*': DrawSprite(sprite, mpStar, platform::Rect{0, 0, 40, 40}, corner, Place(left + size * 0.2f, top + size * 0.2f, scale * 0.6f), 0xFFFFFF40); return;
     case '$': DrawSprite(sprite, mpStar, platform::Rect{0, 0, 40, 40}, corner, Place(left, top, scale), 0xFFFFFF40); return;
     case '+': DrawSprite(sprite, mpHeart, platform::Rect{0, 0, 60, 60}, corner, Place(left, top, size / 60.0f), kWhite); return;

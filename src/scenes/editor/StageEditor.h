@@ -85,6 +85,11 @@ private:
     void DrawBar(platform::Sprite* sprite);
     void DrawPanel(platform::Sprite* sprite);
     void DrawSymbol(platform::Sprite* sprite, char symbol, float left, float top, float size);
+    struct EnemyPicture {
+        const platform::Texture* texture = nullptr;
+        platform::Rect rect;
+    };
+    EnemyPicture EnemyPictureOf(char symbol) const;
     void DrawBox(platform::Sprite* sprite, float left, float top, float width, float height, platform::Color color);
     void DrawFrameBox(platform::Sprite* sprite, float left, float top, float width, float height, float thickness,
                       platform::Color color);
