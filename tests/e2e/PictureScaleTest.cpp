@@ -16,6 +16,7 @@
 #include "app/GameFrame.h"
 #include "app/Geometry.h"
 #include "app/KeyTimeline.h"
+#include "app/LabelSheet.h"
 #include "platform/PictureBudget.h"
 #include "platform/SoundBudget.h"
 #include "scenes/SceneFactory.h"
@@ -60,6 +61,12 @@ Measured LargestScales(const std::string& timelineFile, long frames)
         for (const DrawCall& draw : fake.sprite.Draws()) {
             const int alpha = static_cast<int>(draw.color >> 24);
             if (alpha == 0) continue; // draws nothing
+            // The label sheet's plain white patch makes the plates: flat, it stays sharp at any size.
+            const platform::Rect white = labels::kWhite;
+            if (draw.hasSource && draw.source.left == white.left && draw.source.top == white.top &&
+                draw.source.right == white.right && draw.source.bottom == white.bottom) {
+                continue;
+            }
             double& scale = largest[DrawnFile(draw)];
             scale = std::fmax(scale, Magnification(draw));
         }
