@@ -88,6 +88,7 @@ void CStageEditor::RefreshMap()
 
 void CStageEditor::Draw(platform::Sprite* sprite, platform::Device* device)
 {
+    if (!mpSession) return; // handed to the frame for a play-test
     DrawStage(sprite, device);
     DrawMarks(sprite, device);
     DrawBar(sprite);

@@ -233,6 +233,7 @@ SceneId CStageEditor::Update()
     mKeys.Update(mpFrame->Input());
     if (mMessageFrames > 0) --mMessageFrames;
     SceneId next = mPanel != Panel::None ? UpdatePanel() : UpdateCommands();
+    if (!mpSession) return next; // handed to the frame for a play-test
     if (next == SCENE_NONE && mPanel == Panel::None) {
         UpdateCursorKeys();
         UpdatePointer();
@@ -777,6 +778,7 @@ void CStageEditor::UpdateProblems()
 
 void CStageEditor::WriteTrace(CTraceWriter& trace) const
 {
+    if (!mpSession) return;
     const CEditorSession& session = *mpSession;
     trace.BeginObject("editor");
     trace.BeginArray("cursor");
