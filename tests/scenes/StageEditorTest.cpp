@@ -63,6 +63,23 @@ TEST(StageEditorTest, ADragPaintsOneStrokeAndTheRightButtonErases)
     EXPECT_EQ(f.Sheet().At({from.row, from.column + 1}), '.');
     EXPECT_EQ(f.Steps(), 2u);
 
+    // A quick drag, its cells frames apart, paints the line between them.
+    const StageCellAt higher{from.row - 2, from.column};
+    f.PointAt(higher, true);
+    f.Step();
+    f.PointAt({higher.row, higher.column + 5}, true);
+    f.Step();
+    f.PointAt({higher.row, higher.column + 5});
+    f.Step();
+    for (int c = 0; c <= 5; ++c) EXPECT_EQ(f.Sheet().At({higher.row, higher.column + c}), '=') << c;
+    EXPECT_EQ(f.Steps(), 3u);
+    f.Keys().Hold({platform::EK_CTRL});
+    f.Step();
+    f.Keys().Hold({platform::EK_CTRL, platform::EditorLetter('Z')});
+    f.Step();
+    f.Keys().ReleaseAll();
+    f.Step();
+
     // Ctrl+Z takes the erasing back, then the whole stroke.
     f.Keys().Hold({platform::EK_CTRL});
     f.Step();

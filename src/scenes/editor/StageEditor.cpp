@@ -1,6 +1,7 @@
 #include "scenes/editor/StageEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/AssetFiles.h"
@@ -451,6 +452,17 @@ void CStageEditor::ApplyAtCursor(bool started)
 {
     CEditorSession& session = *mpSession;
     if (!started && mStrokeStepped) session.document.Undo();
+    // A quick drag skips cells between two frames: the stroke takes the line between them.
+    if (!mStroke.empty()) {
+        const StageCellAt from = mStroke.back();
+        const int steps = std::max(std::abs(session.cursor.row - from.row), std::abs(session.cursor.column - from.column));
+        for (int i = 1; i < steps; ++i) {
+            const auto along = [&](int a, int b) {
+                return a + static_cast<int>(std::lround(static_cast<double>(b - a) * i / steps));
+            };
+            mStroke.push_back({along(from.row, session.cursor.row), along(from.column, session.cursor.column)});
+        }
+    }
     mStroke.push_back(session.cursor);
     mStrokeStepped = session.document.Paint(mStroke, mStrokeSymbol);
     Changed();
