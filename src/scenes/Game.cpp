@@ -4,6 +4,9 @@
 #include "app/AssetFiles.h"
 #include "app/DataStamp.h"
 #include "app/GameFrame.h"
+#include "app/ScreenColours.h"
+#include "app/TextDrawing.h"
+#include "app/TypeScale.h"
 #include "app/Sound.h"
 #include "map/LoadedStageCheck.h"
 #include "map/LoadedStageLimits.h"
@@ -337,7 +340,19 @@ void CGame::Draw(platform::Sprite* sprite, platform::Device* device)
     mpMap->DrawGoalStar(sprite);
     mPlayer.DrawHud(sprite, device);
     DrawRaceClock(sprite, mpFontTexture, mpFrame->mRun.frames, GhostGap());
+    if (mpFrame->PlayTesting().active) DrawPlayTestMark(sprite);
     mPause.Draw(sprite);
+}
+
+// Under the clock, while the stage is played from the editor: how to go back, and whether a
+// testing aid has made the run one that proves nothing.
+void CGame::DrawPlayTestMark(platform::Sprite* sprite) const
+{
+    const bool aided = mpFrame->mRun.aided;
+    const std::string text = aided ? "PLAY-TEST, AIDED: NO PROOF   ESC: EDITOR" : "PLAY-TEST   ESC: EDITOR";
+    const float scale = TextScale(typescale::kCaption);
+    DrawTextLine(sprite, mpFontTexture, text, 640.0f - TextLineWidth(text, scale) / 2.0f, 86.0f, scale,
+                 aided ? 0xFFFF8A80 : screencolours::kHudGold);
 }
 
 void CGame::Release()

@@ -35,6 +35,7 @@ public:
     SceneId Update() override;
     // The rules' frame; Update adds what a stage played from the editor does.
     SceneId PlayFrame();
+    void DrawPlayTestMark(platform::Sprite* sprite) const;
     void Draw(platform::Sprite* sprite, platform::Device* device) override;
     const char* TraceName() const override { return "game"; }
     void WriteTrace(CTraceWriter& trace) const override;
