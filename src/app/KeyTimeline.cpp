@@ -12,41 +12,42 @@
 
 namespace {
 
-// The game's keys, then the stage editor's (platform/Keyboard.h): at most 64, one bit each.
+// The game's keys, then the stage editor's (platform/Keyboard.h): at most 64, one bit each. A
+// table of constants, so that reading a timeline allocates nothing for it.
 struct KeyName {
-    std::string name;
+    const char* name;
     int virtualKey;
 };
 
-const std::vector<KeyName>& KeyNames()
-{
-    static const std::vector<KeyName> names = [] {
-        std::vector<KeyName> list = {
-            {"Left", platform::VK_LEFT},     {"Right", platform::VK_RIGHT}, {"Up", platform::VK_UP},
-            {"Down", platform::VK_DOWN},     {"Space", platform::VK_SPACE}, {"Enter", platform::VK_RETURN},
-            {"Escape", platform::VK_ESCAPE}, {"A", platform::VK_A},         {"C", platform::VK_C},
-            {"G", platform::VK_G},           {"M", platform::VK_M},         {"Z", platform::VK_Z},
-            {"P", platform::VK_P},           {"N", platform::VK_N},         {"H", platform::VK_H},
-            {"FocusLost", platform::VK_FOCUS_LOST}, {"O", platform::VK_O},
-            {"Ctrl", platform::EK_CTRL},     {"Shift", platform::EK_SHIFT}, {"Delete", platform::EK_DELETE},
-            {"Backspace", platform::EK_BACKSPACE}, {"Tab", platform::EK_TAB}, {"F1", platform::EK_F1},
-            {"PageUp", platform::EK_PAGE_UP}, {"PageDown", platform::EK_PAGE_DOWN},
-            {"Plus", platform::EK_PLUS},     {"Minus", platform::EK_MINUS},
-        };
-        for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            list.push_back({std::string("Key") + letter, platform::EditorLetter(letter)});
-        }
-        for (int digit = 0; digit <= 9; ++digit) list.push_back({"Digit" + std::to_string(digit), platform::EditorDigit(digit)});
-        return list;
-    }();
-    return names;
-}
+constexpr std::array<KeyName, 63> kKeyNames = {{
+    {"Left", platform::VK_LEFT}, {"Right", platform::VK_RIGHT}, {"Up", platform::VK_UP},
+    {"Down", platform::VK_DOWN}, {"Space", platform::VK_SPACE}, {"Enter", platform::VK_RETURN},
+    {"Escape", platform::VK_ESCAPE}, {"A", platform::VK_A}, {"C", platform::VK_C},
+    {"G", platform::VK_G}, {"M", platform::VK_M}, {"Z", platform::VK_Z},
+    {"P", platform::VK_P}, {"N", platform::VK_N}, {"H", platform::VK_H},
+    {"FocusLost", platform::VK_FOCUS_LOST}, {"O", platform::VK_O}, {"Ctrl", platform::EK_CTRL},
+    {"Shift", platform::EK_SHIFT}, {"Delete", platform::EK_DELETE}, {"Backspace", platform::EK_BACKSPACE},
+    {"Tab", platform::EK_TAB}, {"F1", platform::EK_F1}, {"PageUp", platform::EK_PAGE_UP},
+    {"PageDown", platform::EK_PAGE_DOWN}, {"Plus", platform::EK_PLUS}, {"Minus", platform::EK_MINUS},
+    {"KeyA", platform::EditorLetter('A')}, {"KeyB", platform::EditorLetter('B')}, {"KeyC", platform::EditorLetter('C')},
+    {"KeyD", platform::EditorLetter('D')}, {"KeyE", platform::EditorLetter('E')}, {"KeyF", platform::EditorLetter('F')},
+    {"KeyG", platform::EditorLetter('G')}, {"KeyH", platform::EditorLetter('H')}, {"KeyI", platform::EditorLetter('I')},
+    {"KeyJ", platform::EditorLetter('J')}, {"KeyK", platform::EditorLetter('K')}, {"KeyL", platform::EditorLetter('L')},
+    {"KeyM", platform::EditorLetter('M')}, {"KeyN", platform::EditorLetter('N')}, {"KeyO", platform::EditorLetter('O')},
+    {"KeyP", platform::EditorLetter('P')}, {"KeyQ", platform::EditorLetter('Q')}, {"KeyR", platform::EditorLetter('R')},
+    {"KeyS", platform::EditorLetter('S')}, {"KeyT", platform::EditorLetter('T')}, {"KeyU", platform::EditorLetter('U')},
+    {"KeyV", platform::EditorLetter('V')}, {"KeyW", platform::EditorLetter('W')}, {"KeyX", platform::EditorLetter('X')},
+    {"KeyY", platform::EditorLetter('Y')}, {"KeyZ", platform::EditorLetter('Z')}, {"Digit0", platform::EditorDigit(0)},
+    {"Digit1", platform::EditorDigit(1)}, {"Digit2", platform::EditorDigit(2)}, {"Digit3", platform::EditorDigit(3)},
+    {"Digit4", platform::EditorDigit(4)}, {"Digit5", platform::EditorDigit(5)}, {"Digit6", platform::EditorDigit(6)},
+    {"Digit7", platform::EditorDigit(7)}, {"Digit8", platform::EditorDigit(8)}, {"Digit9", platform::EditorDigit(9)},
+}};
+static_assert(kKeyNames.size() <= 64, "a timeline keeps its keys as the bits of 64");
 
 int KeyIndexOf(const std::string& keyName)
 {
-    const std::vector<KeyName>& names = KeyNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (keyName == names[i].name) return static_cast<int>(i);
+    for (size_t i = 0; i < kKeyNames.size(); ++i) {
+        if (keyName == kKeyNames[i].name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -71,12 +72,12 @@ bool ReadNumber(const std::string& text, long long least, long long most, long l
 int KeyTimeline::VirtualKeyOf(const std::string& keyName)
 {
     const int index = KeyIndexOf(keyName);
-    return index < 0 ? -1 : KeyNames()[static_cast<size_t>(index)].virtualKey;
+    return index < 0 ? -1 : kKeyNames[static_cast<size_t>(index)].virtualKey;
 }
 
 std::string KeyTimeline::KeyNameOf(int virtualKey)
 {
-    for (const KeyName& key : KeyNames()) {
+    for (const KeyName& key : kKeyNames) {
         if (key.virtualKey == virtualKey) return key.name;
     }
     return {};
@@ -295,9 +296,8 @@ std::vector<int> KeyTimeline::KeysAt(long frame) const
     std::vector<int> keys;
     if (next == mChanges.begin()) return keys;
     const uint64_t held = std::prev(next)->keys;
-    const std::vector<KeyName>& names = KeyNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (held & (uint64_t{1} << i)) keys.push_back(names[i].virtualKey);
+    for (size_t i = 0; i < kKeyNames.size(); ++i) {
+        if (held & (uint64_t{1} << i)) keys.push_back(kKeyNames[i].virtualKey);
     }
     return keys;
 }
