@@ -216,7 +216,7 @@ bool KeyTimeline::ParseKeyLine(const std::string& first, WordStream& words, std:
         problem = Quote(first, kQuotedChars) + " is not a frame number (1 to " + std::to_string(kLastFrame) + ")";
         return false;
     }
-    Change change{static_cast<int32_t>(frame), 0};
+    uint64_t bits = 0;
     std::string key;
     WordStream::Next next = WordStream::Next::Word;
     while ((next = words.Read(key)) == WordStream::Next::Word) {
@@ -226,10 +226,15 @@ bool KeyTimeline::ParseKeyLine(const std::string& first, WordStream& words, std:
                       " (Left Right Up Down Space Enter Escape A C G H M N O P Z, or an editor key such as KeyE or Ctrl)";
             return false;
         }
-        change.keys |= uint64_t{1} << index;
+        bits |= uint64_t{1} << index;
     }
     if (next == WordStream::Next::TooLong) return false;
     // A later line for the frame just read replaces it at once.
+    Change change{static_cast<int32_t>(frame), static_cast<uint32_t>(bits)};
+    if (bits >= kKeySetIndex) {
+        change.keys = kKeySetIndex | static_cast<uint32_t>(mKeySets.size());
+        mKeySets.push_back(bits);
+    }
     if (!mChanges.empty() && mChanges.back().frame == change.frame) mChanges.back() = change;
     else mChanges.push_back(change);
     return true;
@@ -295,18 +300,25 @@ std::vector<int> KeyTimeline::KeysAt(long frame) const
                                        [](long f, const Change& change) { return f < change.frame; });
     std::vector<int> keys;
     if (next == mChanges.begin()) return keys;
-    const uint64_t held = std::prev(next)->keys;
+    const uint64_t held = KeyBits(*std::prev(next));
     for (size_t i = 0; i < kKeyNames.size(); ++i) {
         if (held & (uint64_t{1} << i)) keys.push_back(kKeyNames[i].virtualKey);
     }
     return keys;
 }
 
+uint64_t KeyTimeline::KeyBits(const Change& change) const
+{
+    if ((change.keys & kKeySetIndex) == 0) return change.keys;
+    const size_t index = change.keys & ~kKeySetIndex;
+    return index < mKeySets.size() ? mKeySets[index] : 0;
+}
+
 long KeyTimeline::EscapeFrame() const
 {
     const uint64_t escape = uint64_t{1} << KeyIndexOf("Escape");
     for (const Change& change : mChanges) {
-        if (change.keys & escape) return change.frame;
+        if (KeyBits(change) & escape) return change.frame;
     }
     return 0;
 }

@@ -62,11 +62,20 @@ private:
     bool ParseClockLine(WordStream& words, std::string& problem);
     bool ParseKeyLine(const std::string& first, WordStream& words, std::string& problem);
 
+    // A line's keys, one bit per key name, in 8 bytes with its frame: the bits of the first 31
+    // names as they are; a line holding a later one (the editor's letters and digits) as the place
+    // of its 64 bits in mKeySets (kKeySetIndex set). Such a line names a key of four letters at
+    // least, so its extra 8 bytes never make a timeline hold more for its text.
     struct Change {
         int32_t frame = 0;
-        uint64_t keys = 0; // one bit per key name
+        uint32_t keys = 0;
     };
+    static constexpr uint32_t kKeySetIndex = 0x80000000u;
+    uint64_t KeyBits(const Change& change) const;
     std::deque<Change> mChanges; // by frame, one per frame
+    // Allocated only when a line needs it (a deque allocates as it is made), so a timeline of the
+    // game's keys holds nothing for it.
+    std::vector<uint64_t> mKeySets;
     std::string mDataStamp;
     std::string mStagesStamp;
     std::string mStageStamp;
