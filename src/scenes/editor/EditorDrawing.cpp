@@ -341,7 +341,7 @@ void CStageEditor::DrawPanel(platform::Sprite* sprite)
                  {"DELETE  ERASE THE SELECTION OR THE CELL", kWhite},
                  {"+ -  ZOOM   WHEEL  SCROLL   CTRL+WHEEL  ZOOM   MIDDLE BUTTON  DRAG   G  GRID", kWhite},
                  {"ENTER  PLAY FROM THE START (A PROOF)   P  PLAY FROM THE CURSOR", kWhite},
-                 {"TAB  NAME, TUNE, LOOK   K  CHECK THE STAGE   CTRL+S SAVE   CTRL+N NEW", kWhite},
+                 {"TAB  NAME, TUNE, LOOK, START   K  CHECK THE STAGE   CTRL+S SAVE   CTRL+N NEW", kWhite},
                  {"ESC  BACK TO THE TITLE", kWhite},
                  {"CONTROLLER  D-PAD MOVE   B PAINT   RB ERASE   LB BRUSH   START PLAY", kWhite}};
         break;

@@ -177,6 +177,8 @@ void CStageEditor::LoadPictures()
     mpMap->SetStarTexture(mpGoalStar);
     mpMap->SetSignTexture(mpSigns);
     mpMap->SetPitTexture(mpPit);
+    // The signs name the keys as bound, as the stage's do.
+    mpMap->SetSignLettering(SignLettering::For(mpFrame->PlayerSettings().bindings), mpFont);
     mMapRevision = -1;
 }
 
