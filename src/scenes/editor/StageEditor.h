@@ -112,8 +112,6 @@ private:
     bool mStrokeStepped = false;
     char mStrokeSymbol = '.';
     std::vector<StageCellAt> mStroke;
-    bool mPointerStroke = false;
-    bool mDragging = false; // the view follows the middle button
     std::optional<StageCellAt> mPointerAnchor;
 
     Panel mPanel = Panel::None;
